@@ -1,0 +1,31 @@
+// Json: JSON text to Value and back.
+//
+//   std::optional<Value> reply = Json::parse(body);   // nullopt: not valid JSON
+//   std::string body = Json::write(*reply);            // compact, members in their order
+//
+// Parsing keeps the kinds apart (1 is an integer, 1.0 a double, true a bool; an unsigned number
+// beyond the int64 range becomes a double), keeps member order and lets a repeated key's last
+// value win in its first place. An empty or blank body is not JSON: what it means is the caller's
+// decision. Nesting deeper than kMaxDepth is refused, so that no reply can exhaust the stack of
+// the recursive Value operations.
+//
+// Writing skips absent members (absent list elements and an absent root are null), writes bytes
+// as base64 text, objects as their description text and non-finite doubles as null. Doubles keep
+// a fraction or exponent ("1.0") so that they read back as doubles.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/Value.h"
+
+namespace platform::Json {
+
+inline constexpr std::size_t kMaxDepth = 512;
+
+std::optional<Value> parse(std::string_view text);
+std::string write(const Value& value);
+
+}  // namespace platform::Json

@@ -1,0 +1,55 @@
+// HttpTransport: sends one HTTP request and hands the parsed reply back on the main queue.
+//
+// The reply is parsed as JSON when its content type is accepted (application/json, text/json,
+// text/javascript, plus any extra type the request names, such as "text/html"). A 2xx reply with
+// an accepted type and a body that yields no object (an empty body) is handed on as its text. A
+// status outside 200-299, a body that is not valid JSON, a content type not accepted or a failed
+// connection give a TransportError instead.
+//
+//   transport.send(request, [](Value reply, std::optional<TransportError> error) { ... });
+//
+// Completions are never called synchronously from send().
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+namespace platform {
+
+struct TransportError {
+  enum class Kind { Connection, Status, ContentType, Parse };
+  Kind kind = Kind::Connection;
+  int status = 0;  // the HTTP status when there was a reply
+  std::string message = {};
+};
+
+struct MultipartFile {
+  std::string field = {};
+  std::string fileName = {};
+  std::string contentType = {};
+  Bytes data = {};
+};
+
+struct HttpRequest {
+  // "POST" sends the form in the body; anything else is sent as a GET with the form as the query.
+  std::string method = "POST";
+  std::string url = {};
+  Dictionary form = {};
+  std::vector<MultipartFile> files = {};            // non-empty: a multipart POST
+  std::vector<std::string> extraContentTypes = {};  // accepted besides the JSON types
+  double timeoutSeconds = 60.0;
+};
+
+using HttpCompletion = std::function<void(Value reply, std::optional<TransportError> error)>;
+
+class HttpTransport {
+ public:
+  virtual ~HttpTransport() = default;
+  virtual void send(HttpRequest request, HttpCompletion completion) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+#include "platform/foundation/Json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace platform {
+namespace {
+
+struct RoundTripCase {
+  const char* name;
+  std::string json;
+  Value::Kind kind;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class JsonRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(JsonRoundTripTest, KeepsKindAndText) {
+  const std::optional<Value> parsed = Json::parse(GetParam().json);
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(parsed->kind(), GetParam().kind);
+  EXPECT_EQ(Json::write(*parsed), GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JsonRoundTripTest,
+    testing::Values(RoundTripCase{"Integer", "1", Value::Kind::Integer},
+                    RoundTripCase{"IntegralDouble", "1.0", Value::Kind::Double},
+                    RoundTripCase{"Bool", "true", Value::Kind::Bool},
+                    RoundTripCase{"Null", "null", Value::Kind::Null},
+                    RoundTripCase{"Double", "-0.25", Value::Kind::Double},
+                    RoundTripCase{"Exponent", "1e+300", Value::Kind::Double},
+                    RoundTripCase{"Int64Min", "-9223372036854775808", Value::Kind::Integer},
+                    RoundTripCase{"Int64Max", "9223372036854775807", Value::Kind::Integer},
+                    RoundTripCase{"Escapes", R"("q\"b\\n\nt\tc\u0001 上海")", Value::Kind::Text},
+                    RoundTripCase{"EmptyList", "[]", Value::Kind::List},
+                    RoundTripCase{"EmptyObject", "{}", Value::Kind::Dictionary},
+                    RoundTripCase{"MemberOrder",
+                                  R"({"z":1,"a":1.0,"m":[true,null,"x"],"b":{"c":false}})",
+                                  Value::Kind::Dictionary}),
+    [](const testing::TestParamInfo<RoundTripCase>& testCase) { return testCase.param.name; });
+
+TEST(JsonTest, ParsesReplyMembersWithTheirKinds) {
+  const Value reply =
+      Json::parse(R"( {"error_code": 0, "data": {"price": 12.5, "id": "77", "ok": true}} )")
+          .value();
+  EXPECT_TRUE(reply["error_code"].isInteger());
+  EXPECT_EQ(reply["data"]["price"].description(), "12.5");
+  EXPECT_TRUE(reply["data"]["id"].isText());
+  EXPECT_EQ(reply["data"]["id"].integerValue(), 77);
+  EXPECT_TRUE(reply["data"]["ok"].isBool());
+}
+
+TEST(JsonTest, UnsignedBeyondInt64BecomesDouble) {
+  const Value big = Json::parse("18446744073709551615").value();
+  EXPECT_TRUE(big.isDouble());
+  EXPECT_EQ(big.doubleValue(), 18446744073709551615.0);
+  EXPECT_EQ(big.integerValue(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_TRUE(Json::parse("9223372036854775808").value().isDouble());
+}
+
+TEST(JsonTest, RepeatedKeyTakesLastValueInFirstPlace) {
+  const Value object = Json::parse(R"({"a":1,"b":2,"a":{"c":3}})").value();
+  EXPECT_THAT(object.dictionary().keys(), testing::ElementsAre("a", "b"));
+  EXPECT_EQ(object["a"]["c"], Value(3));
+}
+
+class JsonInvalidTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(JsonInvalidTest, GivesNothing) {
+  EXPECT_FALSE(Json::parse(GetParam()).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JsonInvalidTest,
+                         testing::Values("", "  \n\t ", "{", "[1,]", R"({"a"})", "tru", "1 2",
+                                         "[1]x", "nan", "0x1A", "'text'", "\"\xff\"", R"({"a":1,})",
+                                         "// comment\n1"));
+
+TEST(JsonTest, AcceptsDeepNestingUpToTheLimit) {
+  const std::size_t depth = Json::kMaxDepth;
+  const std::string json = std::string(depth, '[') + std::string(depth, ']');
+  const std::optional<Value> parsed = Json::parse(json);
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(Json::write(*parsed), json);
+}
+
+TEST(JsonTest, RefusesNestingBeyondTheLimitWithoutCrashing) {
+  const std::size_t depth = 200000;
+  EXPECT_FALSE(
+      Json::parse(std::string(Json::kMaxDepth + 1, '[') + std::string(Json::kMaxDepth + 1, ']'))
+          .has_value());
+  EXPECT_FALSE(Json::parse(std::string(depth, '[') + std::string(depth, ']')).has_value());
+  std::string objects;
+  for (std::size_t i = 0; i < depth; ++i) objects += R"({"a":)";
+  EXPECT_FALSE(Json::parse(objects + "1" + std::string(depth, '}')).has_value());
+}
+
+class Named final : public Object {
+ public:
+  std::string description() const override { return "<Named 1>"; }
+};
+
+TEST(JsonTest, WritesEveryKind) {
+  Dictionary form{{"absent", 1}, {"bytes", Bytes{'M', 'a', 'n', 'y'}}, {"object", Value()}};
+  form["absent"] = Value();  // left in place by operator[], skipped by the writer
+  form.set("object", std::make_shared<Named>());
+  form.set("nan", std::numeric_limits<double>::quiet_NaN());
+  form.set("inf", -std::numeric_limits<double>::infinity());
+  form.set("float", Value::ofFloat(0.1f));
+  form.set("whole", 88.0);
+  form.set("list", List{Value(), Bytes{}, Bytes{0xff, 0xfe}});
+  EXPECT_EQ(Json::write(form),
+            R"({"bytes":"TWFueQ==","object":"<Named 1>","nan":null,"inf":null,"float":0.1,)"
+            R"("whole":88.0,"list":[null,"","//4="]})");
+  EXPECT_EQ(Json::write(Value()), "null");
+}
+
+TEST(JsonTest, WrittenTextParsesBackToAnEqualValue) {
+  const Value original(Dictionary{{"text", "line\nbreak \x1f \"quoted\" 中文"},
+                                  {"numbers", List{0, -1, 0.1, 1e-7, 123456789.125}},
+                                  {"nested", Dictionary{{"empty", List{}}}}});
+  EXPECT_EQ(Json::parse(Json::write(original)), original);
+}
+
+}  // namespace
+}  // namespace platform

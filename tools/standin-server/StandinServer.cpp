@@ -1,0 +1,157 @@
+#include "tools/standin-server/StandinServer.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "platform/net/FormEncoding.h"
+
+namespace standin {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kAnyPath = R"(/.*)";
+// An idle kept-alive connection holds stop() up for this long at most.
+constexpr time_t kKeepAliveSeconds = 1;
+
+// Address reuse only: httplib's default also shares the port, which would let a second server
+// bind a port that is taken.
+void reuseAddress(socket_t socket) {
+  const int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+}
+
+std::string_view pathOf(std::string_view target) {
+  return target.substr(0, target.find('?'));
+}
+
+std::string_view queryOf(std::string_view target) {
+  const std::size_t mark = target.find('?');
+  return mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
+}
+
+// httplib keeps multipart parts by name only, so their order is the names' order.
+platform::Dictionary multipartTextFields(const httplib::Request& request) {
+  platform::Dictionary form;
+  for (const auto& [name, part] : request.files) {
+    if (part.filename.empty()) form.set(name, part.content);
+  }
+  return form;
+}
+
+platform::Dictionary formOf(const httplib::Request& request) {
+  if (request.is_multipart_form_data()) return multipartTextFields(request);
+  if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+    return platform::FormEncoding::decode(request.body);
+  }
+  return platform::FormEncoding::decode(queryOf(request.target));
+}
+
+}  // namespace
+
+struct StandinServer::Impl {
+  // A failed constructor destroys the Impl too, so the listening thread is ended here.
+  ~Impl() { stop(); }
+
+  void stop() {
+    server.stop();
+    if (listener.joinable()) listener.join();
+  }
+
+  void answer(const httplib::Request& request, httplib::Response& response) {
+    // The raw target keeps the path exactly as the client sent it.
+    std::string path(pathOf(request.target));
+    RecordedRequest record{request.method, path, formOf(request),
+                           request.get_header_value("Content-Type")};
+    std::lock_guard lock(mutex);
+    recorded.push_back(std::move(record));
+    const auto reply = replies.find(path);
+    if (reply == replies.end()) {
+      response.status = 404;
+      return;
+    }
+    response.status = reply->second.status;
+    response.set_content(reply->second.body, reply->second.contentType.c_str());
+  }
+
+  httplib::Server server;
+  std::thread listener;
+  std::atomic<bool> listenEnded = false;
+  int port = 0;
+  mutable std::mutex mutex;
+  std::map<std::string, ScriptedReply, std::less<>> replies;
+  std::vector<RecordedRequest> recorded;
+};
+
+StandinServer::StandinServer(int port) : impl_(std::make_unique<Impl>()) {
+  Impl& impl = *impl_;
+  const httplib::Server::Handler handler = [&impl](const httplib::Request& request,
+                                                   httplib::Response& response) {
+    impl.answer(request, response);
+  };
+  impl.server.Get(kAnyPath, handler)
+      .Post(kAnyPath, handler)
+      .Put(kAnyPath, handler)
+      .Patch(kAnyPath, handler)
+      .Delete(kAnyPath, handler)
+      .Options(kAnyPath, handler);
+  impl.server.set_socket_options(reuseAddress);
+  impl.server.set_keep_alive_timeout(kKeepAliveSeconds);
+
+  if (port == 0) {
+    impl.port = impl.server.bind_to_any_port(kHost);
+  } else {
+    impl.port = impl.server.bind_to_port(kHost, port) ? port : -1;
+  }
+  if (impl.port < 0) {
+    throw std::runtime_error("cannot listen on " + std::string(kHost) + ":" + std::to_string(port));
+  }
+
+  impl.listener = std::thread([&impl] {
+    impl.server.listen_after_bind();
+    impl.listenEnded = true;
+  });
+  while (!impl.server.is_running() && !impl.listenEnded) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!impl.server.is_running()) {
+    impl.listener.join();
+    throw std::runtime_error("the server on port " + std::to_string(impl.port) + " did not start");
+  }
+}
+
+StandinServer::~StandinServer() = default;
+
+int StandinServer::port() const {
+  return impl_->port;
+}
+
+std::string StandinServer::baseUrl() const {
+  return "http://" + std::string(kHost) + ":" + std::to_string(impl_->port) + "/";
+}
+
+void StandinServer::script(const std::string& path, ScriptedReply reply) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->replies.insert_or_assign(path, std::move(reply));
+}
+
+std::vector<RecordedRequest> StandinServer::requests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->recorded;
+}
+
+void StandinServer::stop() {
+  impl_->stop();
+}
+
+}  // namespace standin

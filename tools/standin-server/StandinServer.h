@@ -1,0 +1,64 @@
+// StandinServer: the stand-in dispatch server on 127.0.0.1, for the demo and the integration tests.
+//
+// It listens on a free port in a thread of its own and answers each path, whatever the method,
+// with the reply scripted for it (status, content type, body); unscripted paths get 404 with an
+// empty body. Every request is recorded.
+//
+//   StandinServer server;                       // accepting once constructed, port chosen freely
+//   server.script("/walker/login", {200, "application/json", R"({"success":1})"});
+//   transport.send({.url = server.baseUrl() + "walker/login"}, ...);
+//   server.requests().back().form["phone"];
+//
+// script() and requests() may be called from any thread; construction, stop() and destruction
+// belong to the owning thread.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+namespace standin {
+
+struct ScriptedReply {
+  int status = 200;
+  std::string contentType = "application/json";
+  std::string body;
+};
+
+struct RecordedRequest {
+  std::string method;
+  std::string path;           // as received (a leading "//" kept), without the query
+  platform::Dictionary form;  // urlencoded body, multipart text fields or query, decoded, in order
+  std::string contentType;
+};
+
+class StandinServer final {
+ public:
+  // Starts listening on 127.0.0.1; port 0 picks a free one. Returns once connections are
+  // accepted; throws std::runtime_error when the port cannot be bound.
+  explicit StandinServer(int port = 0);
+  ~StandinServer();
+  StandinServer(const StandinServer&) = delete;
+  StandinServer& operator=(const StandinServer&) = delete;
+
+  int port() const;
+  // "http://127.0.0.1:<port>/"
+  std::string baseUrl() const;
+
+  // The reply for requests whose path is exactly `path` (as received: "//walker/history" differs
+  // from "/walker/history"). A later call for the same path replaces the reply.
+  void script(const std::string& path, ScriptedReply reply);
+  // Every request received so far, oldest first.
+  std::vector<RecordedRequest> requests() const;
+
+  // Stops accepting and waits for the listening thread; safe to call more than once.
+  void stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace standin

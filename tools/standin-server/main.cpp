@@ -1,0 +1,108 @@
+// standin-server: runs the stand-in dispatch server on 127.0.0.1 until SIGINT or SIGTERM.
+//
+//   standin-server --port 0 --script replies.json
+//
+// The script file maps paths to replies; a body that is not text is sent as its JSON:
+//   {"/walker/login": {"status": 200, "contentType": "application/json", "body": {"success": 1}}}
+#include <pthread.h>
+
+#include <charconv>
+#include <csignal>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "tools/standin-server/StandinServer.h"
+
+namespace {
+
+constexpr int kDefaultPort = 8700;
+constexpr int kMaxPort = 65535;
+constexpr const char* kUsage = "usage: standin-server [--port N] [--script FILE]\n";
+
+struct Options {
+  int port = kDefaultPort;
+  std::string scriptFile;
+};
+
+std::optional<int> parsePort(std::string_view text) {
+  int port = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > kMaxPort) {
+    return std::nullopt;
+  }
+  return port;
+}
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    const std::string_view value = argv[i + 1];
+    if (name == "--port") {
+      const auto port = parsePort(value);
+      if (!port) return std::nullopt;
+      options.port = *port;
+    } else if (name == "--script") {
+      options.scriptFile = value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (argc % 2 == 0) return std::nullopt;  // an option without its value
+  return options;
+}
+
+// Throws on an unreadable file or a script of the wrong shape.
+void loadScript(const std::string& file, standin::StandinServer& server) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file);
+  const auto script = nlohmann::json::parse(in);
+  if (!script.is_object()) throw std::runtime_error(file + ": expected an object of paths");
+  for (const auto& [path, reply] : script.items()) {
+    if (!reply.is_object()) throw std::runtime_error(file + ": the reply for " + path);
+    standin::ScriptedReply scripted;
+    scripted.status = reply.value("status", scripted.status);
+    scripted.contentType = reply.value("contentType", scripted.contentType);
+    if (const auto body = reply.find("body"); body != reply.end()) {
+      scripted.body = body->is_string() ? body->get<std::string>() : body->dump();
+    }
+    server.script(path, std::move(scripted));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = parseOptions(argc, argv);
+  if (!options) {
+    std::cerr << kUsage;
+    return 2;
+  }
+
+  // Blocked before the server's threads start so that they inherit the mask and only sigwait
+  // below receives the stop signals.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    standin::StandinServer server(options->port);
+    if (!options->scriptFile.empty()) loadScript(options->scriptFile, server);
+    std::cout << "standin-server listening on " << server.baseUrl() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+  } catch (const std::exception& error) {
+    std::cerr << "standin-server: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
