@@ -1,7 +1,6 @@
 #include "platform/foundation/TimeZone.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
