@@ -73,8 +73,9 @@ class CellReuse {
   // Pools the visible cells whose paths are not in `wanted` (sorted), then asks `make` for a cell
   // for each wanted path that has none, in order; a null answer leaves the path without a cell.
   // Returns the paths that got a new cell.
-  std::vector<IndexPath> retile(const std::vector<IndexPath>& wanted,
-                                const std::function<std::shared_ptr<Cell>(const IndexPath&)>& make) {
+  std::vector<IndexPath> retile(
+      const std::vector<IndexPath>& wanted,
+      const std::function<std::shared_ptr<Cell>(const IndexPath&)>& make) {
     for (auto shown = visible_.begin(); shown != visible_.end();) {
       if (std::binary_search(wanted.begin(), wanted.end(), shown->first)) {
         ++shown;
