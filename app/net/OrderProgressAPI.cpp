@@ -1,0 +1,110 @@
+#include "app/net/OrderProgressAPI.h"
+
+#include <utility>
+
+#include "app/model/Bill.h"
+#include "app/model/Order.h"
+#include "app/net/FacadeReply.h"
+#include "app/net/LoadingViewHost.h"
+#include "app/net/SessionForm.h"
+
+using platform::Value;
+using Precision = SessionForm::Precision;
+
+namespace {
+
+// The form of a freight trip's start and completion.
+SessionForm walkForm(const Value& orderId, const Value& address, Coordinate coordinate) {
+  SessionForm form = SessionForm::withDriver();
+  form.add("order_id", orderId)
+      .add("location", address.isNil() ? Value("") : address)
+      .addDegrees("latitude", coordinate.latitude, Precision::Single)
+      .addDegrees("longitude", coordinate.longitude, Precision::Single);
+  return form;
+}
+
+// The passenger-style trip's position: longitude first, in double precision.
+SessionForm& addPosition(SessionForm& form, Coordinate coordinate) {
+  return form.addDegrees("longitude", coordinate.longitude, Precision::Double)
+      .addDegrees("latitude", coordinate.latitude, Precision::Double);
+}
+
+SessionForm::ReplyHandler billAndOrder(ResponseModel::SuccessBlock success,
+                                       ResponseModel::ErrorBlock error) {
+  return FacadeReply::mapped({ObjClass::of<Bill>(), ObjClass::of<Order>()}, {"bill", "order"},
+                             std::move(success), std::move(error));
+}
+
+}  // namespace
+
+void OrderProgressAPI::walkStarted(const Value& orderId, const Value& address,
+                                   Coordinate coordinate, SuccessBlock success, ErrorBlock error) {
+  walkForm(orderId, address, coordinate)
+      .send("walker/walk-started", FacadeReply::unmapped(std::move(success), std::move(error)));
+}
+
+void OrderProgressAPI::walkComplete(const Value& orderId, const Value& address,
+                                    Coordinate coordinate, SuccessBlock success, ErrorBlock error) {
+  walkForm(orderId, address, coordinate)
+      .send("walker/walk-completed", billAndOrder(std::move(success), std::move(error)));
+}
+
+void OrderProgressAPI::cancelWalk(const Value& orderId, const Value& remark, SuccessBlock success,
+                                  ErrorBlock error) {
+  SessionForm::withDriver()
+      .add("order_id", orderId)
+      .add("remark", remark)
+      .send("walker/order-terminated", FacadeReply::unmapped(std::move(success), std::move(error)));
+}
+
+void OrderProgressAPI::driverArrived(platform::Dictionary dict, SuccessBlock onSuccess,
+                                     ErrorBlock onFailure) {
+  SessionForm(std::move(dict))
+      .send("walker/walker-arrived",
+            FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)));
+}
+
+void OrderProgressAPI::driverStarted(platform::Dictionary dict, SuccessBlock onSuccess,
+                                     ErrorBlock onFailure) {
+  SessionForm(std::move(dict))
+      .send("walker/walker-started",
+            FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)));
+}
+
+void OrderProgressAPI::runingDetail(const Value& orderId, Coordinate coordinate,
+                                    SuccessBlock onSuccess, ErrorBlock onFailure) {
+  SessionForm form;
+  addPosition(form.add("order_id", orderId), coordinate)
+      .send("taxi/running-detail",
+            FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)));
+}
+
+void OrderProgressAPI::finishDetail(const Value& orderId, Coordinate coordinate,
+                                    const Value& location, SuccessBlock onSuccess,
+                                    ErrorBlock onFailure) {
+  SessionForm form;
+  addPosition(form.add("order_id", orderId), coordinate)
+      .add("location", location)
+      .addDriver()
+      .send("walker/taxi-completed", billAndOrder(std::move(onSuccess), std::move(onFailure)));
+}
+
+void OrderProgressAPI::submitFeedBack(const Value& orderId, std::int64_t rating,
+                                      SuccessBlock onSuccess, ErrorBlock onFailure) {
+  SessionForm::withDriver()
+      .add("order_id", orderId)
+      .add("rating", Value(rating))
+      .add("comment", Value(""))
+      .send("walker/set-owner-rating",
+            FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)),
+            &LoadingViewHost::hideApplicationLoadingView);
+}
+
+void OrderProgressAPI::goodsDeliveredToSequeceStops(const Value& orderId, const Value& sequence,
+                                                    SuccessBlock success, ErrorBlock error) {
+  SessionForm::withDriver()
+      .add("order_id", orderId)
+      .add("sequence", sequence)
+      .send("walker/batch-order-completed",
+            FacadeReply::unmapped(std::move(success), std::move(error)));
+}

@@ -1,0 +1,513 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/model/Announcement.h"
+#include "app/model/Bill.h"
+#include "app/model/Locales.h"
+#include "app/model/Order.h"
+#include "app/model/WalkerType.h"
+#include "app/net/AFNHelper.h"
+#include "app/net/LoadingViewHost.h"
+#include "app/net/MyWalletAPI.h"
+#include "app/net/OrderListeningAPI.h"
+#include "app/net/OrderProgressAPI.h"
+#include "app/net/OtherAPI.h"
+#include "app/net/ResponseModel.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/FakeTransport.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ApplicationDelegate.h"
+#include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/platform/foundation/TestFiles.h"
+
+namespace {
+
+using platform::Dictionary;
+using platform::FakeTransport;
+using platform::List;
+using platform::TransportError;
+using platform::UserDefaults;
+using platform::Value;
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+constexpr int kOrderId = 1001;
+// Enough digits that single and double precision write different texts.
+constexpr Coordinate kPoint{31.23041234567, 121.47371234567};
+const std::string kNoData = "暂无数据";
+
+// What the closures of the calls received, in order.
+struct Received {
+  std::vector<std::pair<Value, Value>> successes;
+  // (error text, data): the data is absent except for the closure that takes it.
+  std::vector<std::pair<std::string, Value>> errors;
+
+  ResponseModel::SuccessBlock success() {
+    return [this](Value first, Value second) {
+      successes.emplace_back(std::move(first), std::move(second));
+    };
+  }
+  ResponseModel::ErrorBlock error() {
+    return [this](const std::string& text) { errors.emplace_back(text, Value()); };
+  }
+  ResponseModel::ErrorDataBlock errorWithData() {
+    return
+        [this](const std::string& text, Value data) { errors.emplace_back(text, std::move(data)); };
+  }
+};
+
+// A member of a successful reply's "data" and what the success closure must get of it.
+struct Member {
+  std::string name;
+  Value sent;
+  std::function<bool(const Value&)> received;
+};
+
+template <typename T>
+Member entity(std::string name) {
+  return {std::move(name), Dictionary{{"id", 7}},
+          [](const Value& got) { return got.objectAs<T>() != nullptr; }};
+}
+
+template <typename T>
+Member entities(std::string name) {
+  return {std::move(name), List{Dictionary{{"id", 7}}, Dictionary{{"id", 8}}},
+          [](const Value& got) {
+            return got.count() == 2 && got.at(0).objectAs<T>() != nullptr &&
+                   got.at(1).objectAs<T>() != nullptr;
+          }};
+}
+
+Member unchanged(std::string name, Value sent) {
+  return {std::move(name), sent, [sent](const Value& got) { return got == sent; }};
+}
+
+struct FacadeCase {
+  std::string name;
+  std::function<void(Received&)> call;
+  std::string path;
+  Fields fields;  // as sent, without the "version" that AFNHelper adds
+  // The members of "data" that the success closure receives mapped, in order; none when it
+  // receives the whole reply.
+  std::vector<Member> members = {};
+  bool errorData = false;  // the error closure also receives the reply's "data"
+};
+
+void PrintTo(const FacadeCase& facadeCase, std::ostream* os) {
+  *os << facadeCase.name;
+}
+
+Fields withDriver(const Fields& own) {
+  Fields fields{{"walker_id", "42"}, {"token", "tok-1"}};
+  fields.insert(fields.end(), own.begin(), own.end());
+  return fields;
+}
+
+const Dictionary kPassengerForm{{"walker_id", 42},
+                                {"token", "tok-1"},
+                                {"order_id", kOrderId},
+                                {"longitude", kPoint.longitude},
+                                {"latitude", kPoint.latitude},
+                                {"location", "人民路 1 号"}};
+const Fields kPassengerFields{{"walker_id", "42"},
+                              {"token", "tok-1"},
+                              {"order_id", "1001"},
+                              {"longitude", "121.47371234567"},
+                              {"latitude", "31.23041234567"},
+                              {"location", "人民路 1 号"}};
+// Given in another order than the form's, which follows the facade's own order.
+const Dictionary kAccount{
+    {"verify_code", "123456"}, {"account_name", "张三"}, {"alipay_account", "a+b@pay.cn"}};
+const Dictionary kTransfer{{"verify_code", "123456"},
+                           {"trans_price", 100.5},
+                           {"account_name", "张三"},
+                           {"alipay_account", "a+b@pay.cn"}};
+
+std::vector<FacadeCase> facadeCases() {
+  return {
+      {"changeOnworkState",
+       [](Received& r) { OrderListeningAPI::changeOnworkState(r.success(), r.error()); },
+       "walker/toggle-state", withDriver({})},
+      {"availableOrder",
+       [](Received& r) { OrderListeningAPI::availableOrder(r.success(), r.error()); },
+       "walker/available-orders",
+       withDriver({{"type", "3"}}),
+       {unchanged("your_orders", List{Dictionary{{"order_id", 5}}}), entities<Order>("orders")}},
+      {"orderDetail",
+       [](Received& r) { OrderListeningAPI::orderDetail(kOrderId, r.success(), r.error()); },
+       "walker/order-detail",
+       withDriver({{"order_id", "1001"}}),
+       {entity<Order>("order")}},
+      {"respondOrder",
+       [](Received& r) { OrderListeningAPI::respondOrder(kOrderId, r.success(), r.error()); },
+       "walker/respond-order", withDriver({{"order_id", "1001"}})},
+      {"checkIFActive",
+       [](Received& r) { OrderListeningAPI::checkIFActive(r.success(), r.error()); },
+       "walker/check-state", withDriver({})},
+      {"walkStarted",
+       [](Received& r) {
+         OrderProgressAPI::walkStarted(kOrderId, Value(), kPoint, r.success(), r.error());
+       },
+       "walker/walk-started",
+       withDriver({{"order_id", "1001"},
+                   {"location", ""},
+                   {"latitude", "31.230412"},
+                   {"longitude", "121.47371"}})},
+      {"walkComplete",
+       [](Received& r) {
+         OrderProgressAPI::walkComplete(kOrderId, "人民路 1 号", kPoint, r.success(), r.error());
+       },
+       "walker/walk-completed",
+       withDriver({{"order_id", "1001"},
+                   {"location", "人民路 1 号"},
+                   {"latitude", "31.230412"},
+                   {"longitude", "121.47371"}}),
+       {entity<Bill>("bill"), entity<Order>("order")}},
+      {"cancelWalk",
+       [](Received& r) {
+         OrderProgressAPI::cancelWalk(kOrderId, "堵车 & 改期", r.success(), r.error());
+       },
+       "walker/order-terminated", withDriver({{"order_id", "1001"}, {"remark", "堵车 & 改期"}})},
+      {"driverArrived",
+       [](Received& r) { OrderProgressAPI::driverArrived(kPassengerForm, r.success(), r.error()); },
+       "walker/walker-arrived", kPassengerFields},
+      {"driverStarted",
+       [](Received& r) { OrderProgressAPI::driverStarted(kPassengerForm, r.success(), r.error()); },
+       "walker/walker-started", kPassengerFields},
+      {"runingDetail",
+       [](Received& r) {
+         OrderProgressAPI::runingDetail(kOrderId, kPoint, r.success(), r.error());
+       },
+       "taxi/running-detail",
+       {{"order_id", "1001"}, {"longitude", "121.47371234567"}, {"latitude", "31.23041234567"}}},
+      {"finishDetail",
+       [](Received& r) {
+         OrderProgressAPI::finishDetail(kOrderId, kPoint, "人民路 1 号", r.success(), r.error());
+       },
+       "walker/taxi-completed",
+       {{"order_id", "1001"},
+        {"longitude", "121.47371234567"},
+        {"latitude", "31.23041234567"},
+        {"location", "人民路 1 号"},
+        {"walker_id", "42"},
+        {"token", "tok-1"}},
+       {entity<Bill>("bill"), entity<Order>("order")}},
+      {"submitFeedBack",
+       [](Received& r) { OrderProgressAPI::submitFeedBack(kOrderId, 5, r.success(), r.error()); },
+       "walker/set-owner-rating",
+       withDriver({{"order_id", "1001"}, {"rating", "5"}, {"comment", ""}})},
+      {"goodsDeliveredToSequeceStops",
+       [](Received& r) {
+         OrderProgressAPI::goodsDeliveredToSequeceStops(kOrderId, 2, r.success(), r.error());
+       },
+       "walker/batch-order-completed", withDriver({{"order_id", "1001"}, {"sequence", "2"}})},
+      {"getAllCities",
+       [](Received& r) { OtherAPI::getAllCities(r.success(), r.error()); },
+       "walker/locale-list",
+       withDriver({}),
+       {entities<Locales>("locales")}},
+      {"getAllCarType",
+       [](Received& r) { OtherAPI::getAllCarType(r.success(), r.error()); },
+       "walker/walker-types",
+       withDriver({}),
+       {entities<WalkerType>("walker_types")}},
+      {"getAnnouncement",
+       [](Received& r) { OtherAPI::getAnnouncement(r.success(), r.error()); },
+       "walker/notification-list",
+       withDriver({}),
+       {entities<Announcement>("notifications")}},
+      {"getSingleAnnouncement",
+       [](Received& r) { OtherAPI::getSingleAnnouncement(12, r.success(), r.error()); },
+       "walker/notification",
+       {{"id", "12"}},
+       {entity<Announcement>("detail")}},
+      {"trackLine", [](Received& r) { MyWalletAPI::trackLine(kOrderId, r.success(), r.error()); },
+       "walker/track", withDriver({{"order_id", "1001"}})},
+      {"paymentList", [](Received& r) { MyWalletAPI::paymentList(r.success(), r.error()); },
+       "walker/payment-list", withDriver({})},
+      {"bindAlipay", [](Received& r) { MyWalletAPI::bindAlipay(kAccount, r.success(), r.error()); },
+       "walker/bind-ali-account",
+       withDriver({{"alipay_account", "a+b@pay.cn"},
+                   {"account_name", "张三"},
+                   {"verify_id", "77"},
+                   {"verify_code", "123456"}})},
+      {"withdraw",
+       [](Received& r) { MyWalletAPI::withdraw(kTransfer, r.success(), r.errorWithData()); },
+       "/payment/ali-create-trans",
+       withDriver({{"alipay_account", "a+b@pay.cn"},
+                   {"account_name", "张三"},
+                   {"trans_price", "100.5"},
+                   {"verify_id", "77"},
+                   {"verify_code", "123456"}}),
+       {},
+       true},
+      {"historyAlipay", [](Received& r) { MyWalletAPI::historyAlipay(r.success(), r.error()); },
+       "/payment/ali-trans-history", withDriver({})},
+      {"walkerHistory", [](Received& r) { MyWalletAPI::walkerHistory(r.success(), r.error()); },
+       "/walker/history", withDriver({})},
+  };
+}
+
+// A logged-in driver, the fake transport behind AFNHelper and user defaults in a temporary folder.
+class ApiFacadesTest : public platform::MainLoopFixture {
+ protected:
+  void SetUp() override {
+    MainLoopFixture::SetUp();
+    UserDefaults::resetStandard(UserDefaults::Paths{folder_.path() / "defaults.plist",
+                                                    folder_.path() / "credentials.plist"});
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setInteger(42, "walker_id");
+    defaults.setObject("tok-1", "kAccessTokenKey");
+    defaults.setInteger(3, "type");
+    defaults.setInteger(77, "verify_id");
+    AFNHelper::setTransport(transport_);
+  }
+
+  void TearDown() override {
+    AFNHelper::setTransport(nullptr);
+    UserDefaults::resetStandard();
+    MainLoopFixture::TearDown();
+  }
+
+  // The fields of a request as sent, in order.
+  Fields sentFields(std::size_t index) const {
+    Fields fields;
+    for (const auto& [key, value] : transport_->requests().at(index).form) {
+      fields.emplace_back(key, value.text());
+    }
+    return fields;
+  }
+
+  platform::testing::TempFolder folder_;
+  std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
+  Received received_;
+};
+
+class FacadeTableTest : public ApiFacadesTest, public ::testing::WithParamInterface<FacadeCase> {
+ protected:
+  // Calls the facade and answers its request through `answer`.
+  void callAndAnswer(const std::function<void(std::size_t)>& answer) {
+    GetParam().call(received_);
+    answer(transport_->lastIndex());
+    loop_.runUntilIdle();
+  }
+};
+
+TEST_P(FacadeTableTest, PostsItsFieldsInOrderToTheBaseAddressFollowedByThePath) {
+  const FacadeCase& c = GetParam();
+  c.call(received_);
+
+  const std::string base = platform::Bundle::setting("ServerBaseAddress").text();
+  ASSERT_TRUE(base.ends_with('/'));  // so a path that begins with "/" gives "//"
+  ASSERT_EQ(transport_->requests().size(), 1u);
+  const FakeTransport::Request& request = transport_->requests()[0];
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.url, base + c.path);
+  Fields expected = c.fields;
+  expected.emplace_back("version", platform::Bundle::shortVersionString());
+  EXPECT_EQ(sentFields(0), expected);
+
+  loop_.runUntilIdle();
+  EXPECT_TRUE(received_.successes.empty());
+  EXPECT_TRUE(received_.errors.empty());
+}
+
+TEST_P(FacadeTableTest, HandsASuccessToTheSuccessClosureAlone) {
+  const FacadeCase& c = GetParam();
+  Dictionary data{{"ok", true}};
+  for (const Member& member : c.members) data.set(member.name, member.sent);
+  const Value reply = Dictionary{{"success", 1}, {"data", data}};
+
+  callAndAnswer([&](std::size_t index) { transport_->reply(index, reply); });
+
+  ASSERT_EQ(received_.successes.size(), 1u);
+  EXPECT_TRUE(received_.errors.empty());
+  const auto& [first, second] = received_.successes[0];
+  EXPECT_TRUE(second.isAbsent());
+  if (c.members.empty()) {
+    EXPECT_EQ(first, reply);
+    return;
+  }
+  ASSERT_EQ(first.count(), c.members.size());
+  for (std::size_t i = 0; i < c.members.size(); ++i) {
+    EXPECT_TRUE(c.members[i].received(first.at(i))) << c.members[i].name;
+  }
+}
+
+TEST_P(FacadeTableTest, HandsARefusalToTheErrorClosureAsItsCodeOrTheNoDataText) {
+  const Value reason = Dictionary{{"reason", "busy"}};
+  callAndAnswer([&](std::size_t index) {
+    transport_->replyText(index, R"({"success":0,"error_code":4003,"data":{"reason":"busy"}})");
+  });
+  callAndAnswer([&](std::size_t index) { transport_->replyText(index, R"({"success":0})"); });
+
+  const bool withData = GetParam().errorData;
+  const std::vector<std::pair<std::string, Value>> expected{{"4003", withData ? reason : Value()},
+                                                            {kNoData, Value()}};
+  EXPECT_EQ(received_.errors, expected);
+  EXPECT_TRUE(received_.successes.empty());
+}
+
+TEST_P(FacadeTableTest, CallsNeitherClosureOnATransportFailure) {
+  callAndAnswer([&](std::size_t index) {
+    transport_->fail(index, TransportError{.kind = TransportError::Kind::Status, .status = 500});
+  });
+
+  EXPECT_TRUE(received_.successes.empty());
+  EXPECT_TRUE(received_.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFacadeMethod, FacadeTableTest, ::testing::ValuesIn(facadeCases()),
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
+
+// A facade whose form lacks a value sends nothing and reports "暂无数据" afterwards.
+struct MissingCase {
+  std::string name;
+  std::string removedKey;  // the user-defaults key taken away first, if any
+  std::function<void(Received&)> call;
+};
+
+void PrintTo(const MissingCase& missingCase, std::ostream* os) {
+  *os << missingCase.name;
+}
+
+Dictionary without(Dictionary dictionary, std::string_view key) {
+  dictionary.remove(key);
+  return dictionary;
+}
+
+std::vector<MissingCase> missingCases() {
+  return {
+      {"NoStoredWalkerId", "walker_id",
+       [](Received& r) { OrderListeningAPI::changeOnworkState(r.success(), r.error()); }},
+      {"NoStoredTokenAfterTheOwnFields", "kAccessTokenKey",
+       [](Received& r) {
+         OrderProgressAPI::finishDetail(kOrderId, kPoint, "人民路", r.success(), r.error());
+       }},
+      {"NoStoredType", "type",
+       [](Received& r) { OrderListeningAPI::availableOrder(r.success(), r.error()); }},
+      {"NoStoredVerifyIdToBind", "verify_id",
+       [](Received& r) { MyWalletAPI::bindAlipay(kAccount, r.success(), r.error()); }},
+      {"NoStoredVerifyIdToWithdraw", "verify_id",
+       [](Received& r) { MyWalletAPI::withdraw(kTransfer, r.success(), r.errorWithData()); }},
+      {"AbsentOrderId", "",
+       [](Received& r) { OrderListeningAPI::orderDetail(Value(), r.success(), r.error()); }},
+      {"NullOrderId", "",
+       [](Received& r) { OrderListeningAPI::respondOrder(Value::null, r.success(), r.error()); }},
+      {"AbsentRemark", "",
+       [](Received& r) {
+         OrderProgressAPI::cancelWalk(kOrderId, Value(), r.success(), r.error());
+       }},
+      {"AbsentLocation", "",
+       [](Received& r) {
+         OrderProgressAPI::finishDetail(kOrderId, kPoint, Value(), r.success(), r.error());
+       }},
+      {"AbsentNoticeId", "",
+       [](Received& r) { OtherAPI::getSingleAnnouncement(Value(), r.success(), r.error()); }},
+      {"AccountWithoutName", "",
+       [](Received& r) {
+         MyWalletAPI::bindAlipay(without(kAccount, "account_name"), r.success(), r.error());
+       }},
+      {"TransferWithoutPrice", "",
+       [](Received& r) {
+         MyWalletAPI::withdraw(without(kTransfer, "trans_price"), r.success(), r.errorWithData());
+       }},
+  };
+}
+
+class MissingValueTest : public ApiFacadesTest,
+                         public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingValueTest, SendsNothingAndReportsNoDataOnTheMainQueue) {
+  if (!GetParam().removedKey.empty()) {
+    UserDefaults::standard().removeObjectForKey(GetParam().removedKey);
+  }
+  GetParam().call(received_);
+
+  EXPECT_TRUE(transport_->requests().empty());
+  EXPECT_TRUE(received_.errors.empty());  // not from inside the call
+  loop_.runUntilIdle();
+  const std::vector<std::pair<std::string, Value>> expected{{kNoData, Value()}};
+  EXPECT_EQ(received_.errors, expected);
+  EXPECT_TRUE(received_.successes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfMissingValue, MissingValueTest,
+                         ::testing::ValuesIn(missingCases()),
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
+
+TEST_F(ApiFacadesTest, RequestsWithoutTheDriverPairNeedNoSession) {
+  UserDefaults::standard().removeObjectForKey("walker_id");
+  UserDefaults::standard().removeObjectForKey("kAccessTokenKey");
+
+  OrderProgressAPI::runingDetail(kOrderId, kPoint, received_.success(), received_.error());
+  OtherAPI::getSingleAnnouncement(12, received_.success(), received_.error());
+  OrderProgressAPI::driverArrived({{"order_id", kOrderId}}, received_.success(), received_.error());
+
+  EXPECT_EQ(transport_->requests().size(), 3u);
+  loop_.runUntilIdle();
+  EXPECT_TRUE(received_.errors.empty());
+}
+
+// The rating's completion hides the application's loading overlay before anything else.
+class RatingOverlayTest : public ApiFacadesTest {
+ protected:
+  class Host final : public platform::ui::ApplicationDelegate, public LoadingViewHost {
+   public:
+    explicit Host(std::vector<std::string>& events) : events_(events) {}
+    void hideLoadingView() override { events_.push_back("hide"); }
+
+   private:
+    std::vector<std::string>& events_;
+  };
+
+  void SetUp() override {
+    ApiFacadesTest::SetUp();
+    platform::ui::Application::shared().setDelegate(std::make_shared<Host>(events_));
+  }
+  void TearDown() override {
+    platform::ui::Application::shared().setDelegate(nullptr);
+    ApiFacadesTest::TearDown();
+  }
+
+  void submit() {
+    OrderProgressAPI::submitFeedBack(
+        kOrderId, 4, [this](Value, Value) { events_.push_back("success"); },
+        [this](const std::string& error) { events_.push_back("error " + error); });
+  }
+
+  std::vector<std::string> events_;
+};
+
+TEST_F(RatingOverlayTest, HidesTheOverlayBeforeTheClosureOfAReply) {
+  submit();
+  EXPECT_TRUE(events_.empty());
+  transport_->replyText(transport_->lastIndex(), R"({"success":1})");
+  loop_.runUntilIdle();
+  EXPECT_EQ(events_, (std::vector<std::string>{"hide", "success"}));
+}
+
+TEST_F(RatingOverlayTest, HidesTheOverlayWithoutAReply) {
+  submit();
+  transport_->fail(transport_->lastIndex(), TransportError{});
+  loop_.runUntilIdle();
+  EXPECT_EQ(events_, (std::vector<std::string>{"hide"}));
+}
+
+TEST_F(RatingOverlayTest, HidesTheOverlayWhenNothingWasSent) {
+  UserDefaults::standard().removeObjectForKey("kAccessTokenKey");
+  submit();
+  loop_.runUntilIdle();
+  EXPECT_TRUE(transport_->requests().empty());
+  EXPECT_EQ(events_, (std::vector<std::string>{"hide", "error " + kNoData}));
+}
+
+}  // namespace
