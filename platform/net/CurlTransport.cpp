@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -35,6 +36,8 @@ struct Transfer {
   std::shared_ptr<RunLoop::PendingWork> pending = RunLoop::main().beginPendingWork();
   std::weak_ptr<const bool> transportAlive;
   HttpCompletion completion;
+  std::function<void(double)> uploadProgress;
+  curl_off_t uploadedReported = -1;
   std::vector<std::string> extraContentTypes;
   std::string responseBody;
   std::array<char, CURL_ERROR_SIZE> errorBuffer{};
@@ -45,6 +48,20 @@ struct Transfer {
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* transfer) {
   static_cast<Transfer*>(transfer)->responseBody.append(data, size * count);
   return size * count;
+}
+
+// Posts the fraction sent to the main queue whenever more of the body has gone.
+int reportUploadProgress(void* data, curl_off_t, curl_off_t, curl_off_t uploadTotal,
+                         curl_off_t uploaded) {
+  Transfer& transfer = *static_cast<Transfer*>(data);
+  if (uploadTotal <= 0 || uploaded == transfer.uploadedReported) return 0;
+  transfer.uploadedReported = uploaded;
+  const double fraction = static_cast<double>(uploaded) / static_cast<double>(uploadTotal);
+  RunLoop::main().post(
+      [alive = transfer.transportAlive, progress = transfer.uploadProgress, fraction] {
+        if (!alive.expired()) progress(fraction);
+      });
+  return 0;
 }
 
 curl_mimepart* addMimePart(curl_mime* mime, const std::string& name, const void* data,
@@ -89,18 +106,27 @@ void configure(Transfer& transfer, const HttpRequest& request) {
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer.data());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  if (transfer.uploadProgress) {
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, reportUploadProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  }
 
   if (!request.files.empty()) {
     transfer.mime = buildMultipart(easy, request);
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime.get());
-  } else if (request.method == "POST") {
+  } else if (request.method == "POST" || request.method == "PUT") {
     // The library's default Content-Type for a POST body is application/x-www-form-urlencoded.
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, FormEncoding::encode(request.form).c_str());
+    if (request.method == "PUT") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
   } else {
     curl_easy_setopt(easy, CURLOPT_URL, urlWithQuery(request.url, request.form).c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    if (request.method != "GET") {
+      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
   }
 }
 
@@ -218,6 +244,7 @@ void CurlTransport::send(HttpRequest request, HttpCompletion completion) {
   auto transfer = std::make_unique<Transfer>();
   transfer->extraContentTypes = std::move(request.extraContentTypes);
   transfer->completion = std::move(completion);
+  transfer->uploadProgress = std::move(request.uploadProgress);
   transfer->transportAlive = alive_;
   configure(*transfer, request);
   worker_->add(std::move(transfer));

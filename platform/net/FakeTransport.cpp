@@ -25,6 +25,7 @@ void FakeTransport::send(HttpRequest request, HttpCompletion completion) {
                        .extraContentTypes = std::move(request.extraContentTypes),
                        .timeoutSeconds = request.timeoutSeconds});
   completions_.push_back(std::move(completion));
+  upload_progress_.push_back(std::move(request.uploadProgress));
 }
 
 std::size_t FakeTransport::pendingCount() const {
@@ -57,12 +58,26 @@ void FakeTransport::fail(std::size_t index, TransportError error) {
   answer(index, Value(), std::move(error));
 }
 
-void FakeTransport::answer(std::size_t index, Value reply, std::optional<TransportError> error) {
+void FakeTransport::progress(std::size_t index, double fraction) {
+  checkUnanswered(index);
+  if (!upload_progress_[index]) return;
+  RunLoop::main().post(
+      [alive = std::weak_ptr<const bool>(alive_), progress = upload_progress_[index], fraction] {
+        if (!alive.expired()) progress(fraction);
+      });
+}
+
+void FakeTransport::checkUnanswered(std::size_t index) const {
   if (index >= requests_.size() || requests_[index].answered) {
     throw std::out_of_range("FakeTransport: request " + std::to_string(index) +
                             " does not exist or was answered already");
   }
+}
+
+void FakeTransport::answer(std::size_t index, Value reply, std::optional<TransportError> error) {
+  checkUnanswered(index);
   requests_[index].answered = true;
+  upload_progress_[index] = nullptr;
   RunLoop::main().post([alive = std::weak_ptr<const bool>(alive_),
                         completion = std::move(completions_[index]), reply = std::move(reply),
                         error = std::move(error)]() mutable {

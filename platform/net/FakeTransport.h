@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,12 +55,18 @@ class FakeTransport final : public HttpTransport {
   void replyText(std::size_t index, std::string_view body);
   // The completion receives (none, error).
   void fail(std::size_t index, TransportError error);
+  // The request's uploadProgress receives the fraction, through the main queue; nothing when the
+  // request has none.
+  void progress(std::size_t index, double fraction);
 
  private:
   void answer(std::size_t index, Value reply, std::optional<TransportError> error);
+  // Throws std::out_of_range for a request that does not exist or was answered already.
+  void checkUnanswered(std::size_t index) const;
 
   std::vector<Request> requests_;
-  std::vector<HttpCompletion> completions_;  // parallel to requests_
+  std::vector<HttpCompletion> completions_;                   // parallel to requests_
+  std::vector<std::function<void(double)>> upload_progress_;  // parallel to requests_
   // Answers posted before the fake is destroyed are dropped once it is gone.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -35,13 +35,17 @@ struct MultipartFile {
 };
 
 struct HttpRequest {
-  // "POST" sends the form in the body; anything else is sent as a GET with the form as the query.
+  // "POST" and "PUT" send the form in the body; any other method ("GET", "DELETE") sends it as
+  // the query.
   std::string method = "POST";
   std::string url = {};
   Dictionary form = {};
   std::vector<MultipartFile> files = {};            // non-empty: a multipart POST
   std::vector<std::string> extraContentTypes = {};  // accepted besides the JSON types
   double timeoutSeconds = 60.0;
+  // Optional: the fraction of the body sent so far (0 to 1), on the main queue, before the
+  // completion.
+  std::function<void(double fraction)> uploadProgress = {};
 };
 
 using HttpCompletion = std::function<void(Value reply, std::optional<TransportError> error)>;

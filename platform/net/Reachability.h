@@ -22,8 +22,15 @@
 
 namespace platform {
 
-// The platform's status numbers: "0 or below" means the network is gone.
-enum class NetworkStatus { NotReachable = 0, ReachableViaWWAN = 1, ReachableViaWiFi = 2 };
+// The platform's status numbers: "0 or below" means the network is gone. Unknown when the
+// reachability flags cannot be read; NotReachable when they say not reachable, or reachable only
+// once a connection has been made.
+enum class NetworkStatus {
+  Unknown = -1,
+  NotReachable = 0,
+  ReachableViaWWAN = 1,
+  ReachableViaWiFi = 2
+};
 
 class Reachability final {
  public:
@@ -47,7 +54,7 @@ class Reachability final {
   // An empty probe restores the system probe.
   void setProbe(Probe probe);
   NetworkStatus currentStatus() const { return probe_(); }
-  bool isConnected() const { return currentStatus() != NetworkStatus::NotReachable; }
+  bool isConnected() const { return static_cast<int>(currentStatus()) > 0; }
 
   void setStatusChangeBlock(StatusChangeBlock block) { block_ = std::move(block); }
   void startMonitoring();

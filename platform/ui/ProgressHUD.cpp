@@ -1,6 +1,6 @@
 #include "platform/ui/ProgressHUD.h"
 
-#include <ranges>
+#include <iterator>
 
 namespace platform::ui {
 
@@ -25,8 +25,11 @@ std::shared_ptr<ProgressHUD> ProgressHUD::showHUDAddedTo(const std::shared_ptr<V
 
 std::shared_ptr<ProgressHUD> ProgressHUD::HUDForView(const std::shared_ptr<View>& view) {
   if (!view) return nullptr;
-  for (const auto& subview : view->subviews() | std::views::reverse) {
-    auto hud = std::dynamic_pointer_cast<ProgressHUD>(subview);
+  // Reverse iterators rather than std::views::reverse, which clang 14 cannot compile with
+  // libstdc++ 12.
+  const auto& subviews = view->subviews();
+  for (auto subview = std::rbegin(subviews); subview != std::rend(subviews); ++subview) {
+    auto hud = std::dynamic_pointer_cast<ProgressHUD>(*subview);
     if (hud && hud->isShown()) return hud;
   }
   return nullptr;

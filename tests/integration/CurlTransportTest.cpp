@@ -121,16 +121,29 @@ TEST_F(CurlTransportTest, PostSendsTheFormInOrderInTheBody) {
           {"phone", "138 0000+1"}, {"password", "a&b=c"}, {"lat", "31.2"}, {"name", "张三"}}));
 }
 
+TEST_F(CurlTransportTest, PutSendsTheFormInTheBody) {
+  server_.script("/walker/profile", {200, "application/json", "{}"});
+  exchange({.method = "PUT", .url = url("walker/profile"), .form = {{"name", "张三"}}});
+
+  const standin::RecordedRequest seen = server_.requests().at(0);
+  EXPECT_EQ(seen.method, "PUT");
+  EXPECT_EQ(seen.contentType, "application/x-www-form-urlencoded");
+  EXPECT_EQ(seen.form, (Dictionary{{"name", "张三"}}));
+}
+
 TEST_F(CurlTransportTest, OtherMethodsSendTheFormAsAQuery) {
   server_.script("/walker/history", {200, "application/json", "[]"});
-  const Outcome outcome = exchange(
-      {.method = "GET", .url = url("walker/history?page=1"), .form = {{"rows", 20}, {"q", "a b"}}});
+  for (const std::string method : {"GET", "DELETE"}) {
+    const Outcome outcome = exchange({.method = method,
+                                      .url = url("walker/history?page=1"),
+                                      .form = {{"rows", 20}, {"q", "a b"}}});
 
-  EXPECT_EQ(outcome.reply, Value(List{}));
-  const standin::RecordedRequest seen = server_.requests().at(0);
-  EXPECT_EQ(seen.method, "GET");
-  EXPECT_EQ(seen.path, "/walker/history");
-  EXPECT_EQ(seen.form, (Dictionary{{"page", "1"}, {"rows", "20"}, {"q", "a b"}}));
+    EXPECT_EQ(outcome.reply, Value(List{}));
+    const standin::RecordedRequest seen = server_.requests().back();
+    EXPECT_EQ(seen.method, method);
+    EXPECT_EQ(seen.path, "/walker/history");
+    EXPECT_EQ(seen.form, (Dictionary{{"page", "1"}, {"rows", "20"}, {"q", "a b"}}));
+  }
 }
 
 TEST_F(CurlTransportTest, FilesMakeAMultipartPostWithTheFormFields) {

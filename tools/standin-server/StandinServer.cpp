@@ -9,12 +9,16 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <utility>
 
 #include "platform/net/FormEncoding.h"
+#include "tools/standin-server/CloudServiceReplies.h"
+#include "tools/standin-server/DispatchData.h"
+#include "tools/standin-server/GeocodingReplies.h"
 
 namespace standin {
 namespace {
@@ -73,15 +77,27 @@ struct StandinServer::Impl {
     std::string path(pathOf(request.target));
     RecordedRequest record{request.method, path, formOf(request),
                            request.get_header_value("Content-Type")};
+    std::optional<ScriptedReply> fallback = GeocodingReplies::answer(path, record.form);
+    if (!fallback) {
+      fallback =
+          CloudServiceReplies::answer(path, record.form, request.get_file_value("file").content);
+    }
     std::lock_guard lock(mutex);
     recorded.push_back(std::move(record));
-    const auto reply = replies.find(path);
-    if (reply == replies.end()) {
+    const auto scripted = replies.find(path);
+    // Asked only when nothing is scripted: a registration changes the data.
+    if (scripted == replies.end() && !fallback) {
+      fallback = dispatch.answer(path, recorded.back().form);
+    }
+    const ScriptedReply* reply = scripted != replies.end() ? &scripted->second
+                                 : fallback                ? &*fallback
+                                                           : nullptr;
+    if (reply == nullptr) {
       response.status = 404;
       return;
     }
-    response.status = reply->second.status;
-    response.set_content(reply->second.body, reply->second.contentType.c_str());
+    response.status = reply->status;
+    response.set_content(reply->body, reply->contentType.c_str());
   }
 
   httplib::Server server;
@@ -91,6 +107,7 @@ struct StandinServer::Impl {
   mutable std::mutex mutex;
   std::map<std::string, ScriptedReply, std::less<>> replies;
   std::vector<RecordedRequest> recorded;
+  DispatchData dispatch;
 };
 
 StandinServer::StandinServer(int port) : impl_(std::make_unique<Impl>()) {
@@ -148,6 +165,10 @@ void StandinServer::script(const std::string& path, ScriptedReply reply) {
 std::vector<RecordedRequest> StandinServer::requests() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->recorded;
+}
+
+DispatchData& StandinServer::dispatchData() {
+  return impl_->dispatch;
 }
 
 void StandinServer::stop() {

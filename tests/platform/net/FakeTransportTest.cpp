@@ -96,6 +96,24 @@ TEST_F(FakeTransportTest, AnsweringTwiceOrOutOfRangeThrows) {
   EXPECT_EQ(received_.size(), 1u);
 }
 
+TEST_F(FakeTransportTest, ProgressReachesTheRequestThroughTheMainQueueUntilItIsAnswered) {
+  std::vector<double> fractions;
+  send(0, {.url = "http://h/upload",
+           .uploadProgress = [&fractions](double f) { fractions.push_back(f); }});
+  send(1);
+
+  fake_.progress(0, 0.25);
+  fake_.progress(1, 0.5);  // a request without a progress closure hears nothing
+  EXPECT_TRUE(fractions.empty()) << "never from inside the driving call";
+  fake_.progress(0, 1.0);
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(fractions, (std::vector{0.25, 1.0}));
+
+  fake_.reply(0, Value());
+  EXPECT_THROW(fake_.progress(0, 1.0), std::out_of_range);
+  EXPECT_THROW(fake_.progress(2, 1.0), std::out_of_range);
+}
+
 struct TextCase {
   const char* name;
   const char* body;

@@ -82,6 +82,10 @@ TEST_F(ReachabilityTest, IsConnectedFollowsTheProbe) {
   EXPECT_TRUE(reachability_->isConnected());
   status_ = NotReachable;
   EXPECT_FALSE(reachability_->isConnected());
+  status_ = Unknown;
+  EXPECT_FALSE(reachability_->isConnected()) << "flags that cannot be read are no connection";
+  status_ = ReachableViaWWAN;
+  EXPECT_TRUE(reachability_->isConnected());
 }
 
 struct OverrideCase {

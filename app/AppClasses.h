@@ -1,0 +1,15 @@
+// AppClasses: registers the application's screen classes with the layout loader, before any
+// layout loads. Scenes and code-built screens that are not built yet get placeholder screens that
+// show their identifier or class name.
+//
+//   AppClasses::registerAll();   // VLAppDelegate::create() does it
+//
+// Registering again changes nothing. Main thread only.
+#pragma once
+
+class AppClasses final {
+ public:
+  AppClasses() = delete;
+
+  static void registerAll();
+};

@@ -1,0 +1,32 @@
+#include "app/BaseViewController.h"
+
+#include "app/LoginUtil.h"
+#include "app/VLAppDelegate.h"
+#include "app/net/VLNetworkManager.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/NavigationController.h"
+
+std::shared_ptr<BaseViewController> BaseViewController::create() {
+  return std::shared_ptr<BaseViewController>(new BaseViewController());
+}
+
+void BaseViewController::viewDidLoad() {
+  BaseVC::viewDidLoad();
+  logInAuto();
+}
+
+void BaseViewController::viewWillAppear(bool animated) {
+  BaseVC::viewWillAppear(animated);
+  if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
+}
+
+void BaseViewController::logInAuto() {
+  if (auto delegate = VLAppDelegate::sharedAppDelegate()) {
+    delegate->showLoadingWithTitle(VLNetworkManager::conected() ? kLoadingTitle : kNoNetworkTitle);
+  }
+  const platform::UserDefaults& defaults = platform::UserDefaults::standard();
+  LoginUtil::loginWithParam({{"phone", defaults.objectForKey("phoneNumber")},
+                             {"password", defaults.objectForKey("password")},
+                             {"device_type", "ios"}},
+                            shared_from_this());
+}

@@ -1,0 +1,247 @@
+#include "app/LoginUtil.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "app/OrderStatusSwitchManager.h"
+#include "app/VLAppDelegate.h"
+#include "app/location/BackGroundRuningUtil.h"
+#include "app/model/ObjClass.h"
+#include "app/net/AFNHelper.h"
+#include "app/net/LoadingViewHost.h"
+#include "app/net/ResponseModel.h"
+#include "app/store/OrderTable.h"
+#include "app/store/VLCityManager.h"
+#include "app/ui/KeyWindowRootView.h"
+#include "app/ui/Utility.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/BackendService.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+
+using platform::Dictionary;
+using platform::UserDefaults;
+using platform::Value;
+using platform::ui::ViewController;
+
+namespace {
+
+using WeakScreen = std::weak_ptr<ViewController>;
+
+// A session key and the member of the login's driver record it is stored from.
+struct SessionField {
+  const char* key;
+  Value Walker::*field;  // null for "islogin", which is stored as YES
+};
+
+// In the order the login writes them.
+constexpr SessionField kSessionFields[] = {
+    {"kAccessTokenKey", &Walker::token},
+    {"name", &Walker::name},
+    {"portrait", &Walker::portrait},
+    {"phoneNumber", &Walker::phone},
+    {"email", &Walker::email},
+    {"islogin", nullptr},
+    {"type", &Walker::type},
+    {"car_num", &Walker::car_num},
+    {"current_address", &Walker::current_address},
+    {"walker_id", &Walker::walkerId},
+    {"car_num_pic", &Walker::car_num_pic},
+    {"car_pic", &Walker::car_pic},
+    {"driver_num", &Walker::driver_num},
+    {"driver_num_pic", &Walker::driver_num_pic},
+    {"is_active", &Walker::is_active},
+    {"is_approved", &Walker::is_approved},
+    {"is_available", &Walker::is_available},
+    {"balance", &Walker::balance},
+    {"car_type_description", &Walker::car_type_description},
+    {"created_at", &Walker::created_at},
+    {"device_token", &Walker::device_token},
+    {"id_card_back", &Walker::id_card_back},
+    {"id_card_front", &Walker::id_card_front},
+    {"identify_card_number", &Walker::identify_card_number},
+    {"licence_num", &Walker::license_num},
+    {"license_pic", &Walker::license_pic},
+    {"locale_id", &Walker::locale_id},
+};
+
+// The "%@ %@" message of a success, a text-only overlay on the window's root view.
+void showMessage(std::string_view localizedKey, const std::string& detail) {
+  platform::ui::ProgressHUD::showText(
+      keyWindowRootView(), platform::Bundle::localizedString(localizedKey) + " " + detail,
+      LoginUtil::kMessageSeconds);
+}
+
+void showAlert(std::string_view message) {
+  platform::ui::AlertView::create("", std::string(message), {},
+                                  platform::Bundle::localizedString("OK"))
+      ->show();
+}
+
+// The Alipay account travels beside the envelope and is kept even when the login is refused.
+void storeAccount(const Value& reply) {
+  const Value& account = reply["data"]["account"];
+  if (!account.isDictionary()) return;
+  UserDefaults& defaults = UserDefaults::standard();
+  defaults.setObject(account["alipay_account"], "alipay_account");
+  defaults.setObject(account["account_name"], "account_name");
+}
+
+// Registers the device for pushes under the driver's id; fire and forget.
+void saveInstallation() {
+  const UserDefaults& defaults = UserDefaults::standard();
+  Dictionary installation;
+  installation.set("deviceToken", defaults.objectForKey("kDeviceTokenKey"));
+  installation.set("custom_id", Value(defaults.integerForKey("walker_id")));
+  installation.set("deviceType", "ios");
+  platform::services::BackendService::shared().saveInstallationInBackground(
+      std::move(installation));
+}
+
+void storeOrders(const Value& orders) {
+  for (const Value& entry : orders.list()) {
+    if (auto order = entry.objectAs<Order>()) OrderTable::insert(*order);
+  }
+}
+
+// Sends the form; `replied` gets the reply when there is one. The loading overlay the caller
+// showed goes when the request ends without one.
+void send(std::string_view path, Dictionary form, std::function<void(const Value&)> replied) {
+  AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
+      path, &form,
+      [replied = std::move(replied)](Value reply, std::optional<platform::TransportError>) {
+        if (reply.isAbsent()) {
+          LoadingViewHost::hideApplicationLoadingView();
+          return;
+        }
+        replied(reply);
+      });
+}
+
+}  // namespace
+
+// ---- Login
+
+void LoginUtil::loginWithParam(Dictionary form, const Screen& from) {
+  const Dictionary request = form;
+  send(kLoginPath, std::move(form), [request, weak = WeakScreen(from)](const Value& reply) {
+    storeAccount(reply);
+    ResponseModel::initWithAttributes(
+        reply, {ObjClass::of<Order>(), ObjClass::of<Walker>()}, {"orders", "walker"},
+        [&request, &weak](Value result, Value) { loginSucceeded(result, request, weak.lock()); },
+        [&weak](const std::string& error) { loginRefused(error, weak.lock()); });
+  });
+}
+
+void LoginUtil::loginSucceeded(const Value& result, const Dictionary& form, const Screen& from) {
+  BackGroundRuningUtil::sharedManager()->resumeReporting();
+  std::shared_ptr<Walker> walker = result.at(1).objectAs<Walker>();
+  if (!walker) walker = std::make_shared<Walker>();
+  showMessage(kLoginSucceeded, walker->name.description());
+
+  removeLoginInfo();
+  UserDefaults::standard().setObject(form["password"], "password");
+  addLoginInfo(*walker);
+  saveInstallation();
+
+  OrderTable::rebuild();
+  VLCityManager::loadAllWalkerType();
+  storeOrders(result.at(0));
+  if (!orderQueey(from)) jumpToSuccessfromView(from);
+}
+
+void LoginUtil::loginRefused(const std::string& error, const Screen& from) {
+  showAlert(error == "4007" ? kWrongPassword : error == "4005" ? kUnknownLogin : kLoginFailed);
+  LoadingViewHost::hideApplicationLoadingView();
+  OrderStatusSwitchManager::jumpToHomeWithVC(from);
+}
+
+// ---- Registration
+
+void LoginUtil::registerOwnerWithParam(Dictionary form, const Screen& from) {
+  const Dictionary request = form;
+  send(kRegisterPath, std::move(form), [request, weak = WeakScreen(from)](const Value& reply) {
+    LoadingViewHost::hideApplicationLoadingView();
+    ResponseModel::initWithAttributes(
+        reply,
+        [&request, &weak](Value whole, Value) {
+          const Value& name = whole["name"];
+          showMessage(kRegisterSucceeded, name.isNil() ? std::string() : name.description());
+          removeLoginInfo();
+          UserDefaults::standard().setBool(true, "islogin");
+          loginWithParam({{"phone", request["phone"]},
+                          {"password", request["password"]},
+                          {"device_type", "ios"}},
+                         weak.lock());
+        },
+        [](const std::string& error) {
+          showAlert(error == "4008" ? kWrongCode : kRegisterFailed);
+        });
+  });
+}
+
+// ---- Session
+
+void LoginUtil::addLoginInfo(Walker& walker) {
+  walker.walkerId = walker.id;
+  UserDefaults& defaults = UserDefaults::standard();
+  for (const SessionField& session : kSessionFields) {
+    defaults.setObject(session.field ? walker.*session.field : Value(true), session.key);
+  }
+  defaults.synchronize();
+}
+
+void LoginUtil::removeLoginInfo() {
+  OrderStatusSwitchManager::removeLoginInfo();
+}
+
+void LoginUtil::jumpToSuccessfromView(const Screen& /*from*/) {
+  auto delegate = VLAppDelegate::sharedAppDelegate();
+  if (!delegate) return;
+  delegate->hideLoadingView();
+  if (const auto& navigation = delegate->mainNavigationController()) {
+    navigation->pushViewController(Utility::controllerWithIdentifier("ListeningOrderVC"), true);
+  }
+}
+
+// ---- The stored orders
+
+std::vector<std::shared_ptr<Order>> LoginUtil::arrayToOrder(const DbFile::Rows& rows) {
+  std::vector<std::shared_ptr<Order>> orders;
+  orders.reserve(rows.size());
+  for (const DbFile::Row& row : rows) orders.push_back(OrderTable::restore(row));
+  return orders;
+}
+
+bool LoginUtil::orderQueey(const Screen& from) {
+  std::optional<OrderTable::Resume> resume = OrderTable::resumeRows();
+  LoadingViewHost::hideApplicationLoadingView();
+  if (!resume) return false;
+  const std::shared_ptr<Order> newest = arrayToOrder(resume->rows).front();
+  switch (resume->target) {
+    case OrderTable::ResumeTarget::RewardNoMoney:
+      OrderStatusSwitchManager::jumpToRewardNoMoneyWithVC(from, newest);
+      break;
+    case OrderTable::ResumeTarget::Reward:
+      OrderStatusSwitchManager::jumpToRewardPageWithVC(from, newest);
+      break;
+    case OrderTable::ResumeTarget::InProgress:
+      OrderStatusSwitchManager::jumpToInprogressfromView(from, newest);
+      break;
+    case OrderTable::ResumeTarget::Rating:
+      OrderStatusSwitchManager::jumpToRatingPageFromView(from, newest);
+      break;
+  }
+  return true;
+}
+
+void LoginUtil::createDB() const {
+  const std::span<const std::string_view> names = OrderTable::locationColumns();
+  DbFile::createList(OrderTable::kLocationTableName,
+                     std::vector<std::string>(names.begin(), names.end()));
+}

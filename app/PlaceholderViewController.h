@@ -1,0 +1,32 @@
+// PlaceholderViewController: a plain screen that stands for a screen of the application not
+// built yet. It shows its identifier as a label and keeps the order handed to it, so start-up
+// and routing can be followed on the device and in tests before the real screen exists.
+//
+//   auto screen = PlaceholderViewController::create("orderProgressVC");
+//   screen->setOrder(order);
+//
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/model/Order.h"
+#include "platform/ui/ViewController.h"
+
+class PlaceholderViewController final : public platform::ui::ViewController {
+ public:
+  static std::shared_ptr<PlaceholderViewController> create(std::string identifier);
+
+  const std::string& identifier() const { return identifier_; }
+  const std::shared_ptr<Order>& order() const { return order_; }
+  void setOrder(std::shared_ptr<Order> order) { order_ = std::move(order); }
+
+  void viewDidLoad() override;
+
+ private:
+  explicit PlaceholderViewController(std::string identifier) : identifier_(std::move(identifier)) {}
+
+  std::string identifier_;
+  std::shared_ptr<Order> order_;
+};

@@ -1,0 +1,37 @@
+// PushOrderUtil: looks up the order that a push names ("walker/order-detail") and, when the
+// session has expired, tells the driver to log in again.
+//
+//   PushOrderUtil::orderDetailCheck(Value(std::int64_t{123}),
+//                                   [](const std::shared_ptr<Order>& order) { route(order); });
+//
+// The form carries the stored "walker_id" and "kAccessTokenKey"; missing ones are left out.
+// Replies arrive on the main queue. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "app/model/Order.h"
+#include "app/net/ResponseModel.h"
+#include "platform/foundation/Value.h"
+
+class PushOrderUtil final {
+ public:
+  using OrderBlock = std::function<void(const std::shared_ptr<Order>& order)>;
+
+  static constexpr std::string_view kPath = "walker/order-detail";
+  static constexpr std::string_view kExpiredLoginMessage = "登陆失效，请重新登陆";
+  static constexpr int kExpiredLoginAlertTag = 4003;
+
+  PushOrderUtil() = delete;
+
+  // Sends the lookup; the reply (a missing one too) goes through the envelope: the success
+  // closure receives ([the mapped Order], none), the error closure the error text.
+  static void getOrderDetailWith(const platform::Value& orderId,
+                                 ResponseModel::SuccessBlock success,
+                                 ResponseModel::ErrorBlock error);
+  // Looks the order up and hands it to `found` once mapped; "4003" and "4004" show the
+  // expired-login alert, every other failure does nothing.
+  static void orderDetailCheck(const platform::Value& orderId, OrderBlock found);
+};

@@ -1,0 +1,67 @@
+// OrderTable: the driver's orders of the latest login, kept in "orderTable" of the local database,
+// and the order among them whose screen the driver must get back to. Each order is one row of 45
+// text columns after the row key; numbers are stored as their decimal text and read back as the
+// integer or 32-bit float the column stands for. The login also creates the pop-out notice table
+// and the (unused) location table here.
+//
+//   OrderTable::rebuild();                        // at every login: the orders of the last one
+//   only for (auto& order : orders) OrderTable::insert(*order); if (auto resume =
+//   OrderTable::resumeRows()) route(resume->target, resume->rows);
+//
+// Values are bound, never pasted into SQL, so a quote or a comma in a remark is stored whole. The
+// resume conditions compare "order_type", "status" and "award_price" by their numeric value, and a
+// field the order lacks is stored as an empty text, which counts as 0. Main thread only.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app/model/Order.h"
+#include "app/store/DbFile.h"
+#include "platform/foundation/Value.h"
+
+class OrderTable final {
+ public:
+  static constexpr std::string_view kTableName = "orderTable";
+  static constexpr std::string_view kNoticeTableName = "popOutAdvertiseTable";
+  static constexpr std::string_view kLocationTableName = "locationTable";
+  static constexpr std::size_t kColumnCount = 45;
+
+  // Which screen a stored order leads back to.
+  enum class ResumeTarget { RewardNoMoney, Reward, InProgress, Rating };
+  struct ResumeCondition {
+    ResumeTarget target;
+    std::string_view condition;  // the "where" part, newest first
+  };
+  struct Resume {
+    ResumeTarget target;
+    DbFile::Rows rows;  // newest first, never empty
+  };
+
+  OrderTable() = delete;
+
+  // The 45 column names after "ID", in table order.
+  static std::span<const std::string_view> columns();
+  static std::span<const std::string_view> locationColumns();
+  // The four conditions in the order they are tried.
+  static std::span<const ResumeCondition> resumeConditions();
+
+  // Drops the order table, then creates, when missing, the notice, order and location tables.
+  // Failures are not reported: the steps after them run all the same.
+  static void rebuild();
+  // Sets the order's order_id to its id, then stores one row of the 45 values. False when the
+  // database refused it; the order is then left out.
+  static bool insert(Order& order);
+  // The 45 values of the order in column order: numbers as decimal text, texts as they are, an
+  // empty text for a field the order lacks.
+  static std::vector<platform::Value> valuesOf(const Order& order);
+  // An order made from a row ("ID" first, then the 45 columns): two empty bills, the fields the
+  // table reads back, nothing else. A row that ends early reads its missing columns as empty.
+  static std::shared_ptr<Order> restore(const DbFile::Row& row);
+  // The rows of the first condition that has any; none when no stored order qualifies or the
+  // database cannot be read.
+  static std::optional<Resume> resumeRows();
+};

@@ -1,0 +1,30 @@
+#include "app/ui/EnglishContent.h"
+
+EnglishContent::EnglishContent()
+    : LanguageContent({
+          {"Varlo Run", "Varlo Run"},
+          {"Home", "Home"},
+          {"Login", "Login"},
+          {"Register", "Register"},
+          {"UserRegister", "Register"},
+          {"EnterUserName", "Enter user name"},
+          {"EnterThePhoneNumberToRegister", "Enter the phone number to register"},
+          {"EnterLoginPassword", "Enter login password"},
+          {"EnterCAPTCHA", "Enter CAPTCHA"},
+          {"GetCAPTCHA", "Get CAPTCHA"},
+          {"Sure", "Sure"},
+          {"Second", "S"},
+          {"SignIn", "Sign in"},
+          {"PleaseEnterYourPhoneNumber", "Please enter your phone number"},
+          {"PleaseEnterPassword", "Please enter your password"},
+          {"L_Register", "Register"},
+          {"L_userProtocol1", "Click login to agree"},
+          {"L_userProtocol2", "< varlo run user protocol >"},
+          {"UserProtocol", "User protocol"},
+          {"ForgetPassword", "Forget password"},
+          {"PhoneNumber", "Phone number"},
+          {"SMS CAPTCHA", "SMS CAPTCHA"},
+          {"NewPassword", "New password"},
+          {"ConfirmNewPassword", "Confirm new password"},
+          {"TradeName", "Trade name"},
+      }) {}

@@ -1,0 +1,151 @@
+#include "platform/device/Device.h"
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+#include <variant>
+
+#include "platform/device/ScreenRenderer.h"
+#include "platform/device/TerminalInput.h"
+#include "platform/foundation/RunLoop.h"
+
+namespace platform::device {
+
+namespace {
+
+// How long the terminal loop runs between looks at the input when nobody types.
+constexpr TimeInterval kIdleSeconds = 0.25;
+// Printed above each screen, so that a transcript shows where one ends and the next begins.
+constexpr std::string_view kScreenRule = "--------";
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+// Spelled out for clang 14, which does not deduce an aggregate's template arguments.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
+
+Device::Device(std::ostream& out, std::ostream& err, bool quiet)
+    : out_(out), err_(err), quiet_(quiet) {}
+
+Device::Status Device::execute(std::string_view line) {
+  ParsedLine parsed = CommandInterpreter::parse(line);
+  if (!parsed.error.empty()) return report(parsed.error);
+  return parsed.command ? run(*parsed.command) : Status::Done;
+}
+
+int Device::runScript(std::istream& script) {
+  pump(kSettleSeconds);
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ParsedLine parsed = CommandInterpreter::parse(line);
+    if (!parsed.command && parsed.error.empty()) continue;
+    if (!quiet_) out_ << "> " << line << '\n';
+    const Status status = parsed.command ? run(*parsed.command) : report(parsed.error);
+    if (status == Status::Quit) return 0;
+    if (status == Status::Failed) {
+      err_ << "the script stopped at line " << number << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int Device::runTerminal(int fd) {
+  TerminalInput input(fd, RunLoop::main());
+  pump(kSettleSeconds);
+  while (!input.ended()) {
+    if (std::optional<std::string> line = input.nextLine()) {
+      if (execute(*line) == Status::Quit) return 0;
+      continue;
+    }
+    RunLoop::main().runUntil([&input] { return input.ready(); }, kIdleSeconds);
+    showIfChanged();
+  }
+  return 0;
+}
+
+void Device::show() {
+  shown_ = ScreenRenderer::render();
+  print(shown_);
+}
+
+Device::Status Device::run(const Command& command) {
+  return std::visit(Overloaded{
+                        [this](const command::Position& moved) {
+                          position_ = DevicePosition{moved.latitude, moved.longitude};
+                          if (onPosition) onPosition(moved.latitude, moved.longitude);
+                          pump(kSettleSeconds);
+                          return Status::Done;
+                        },
+                        [this](const command::Wait& wait) {
+                          pump(wait.seconds);
+                          return Status::Done;
+                        },
+                        [this](const command::Show&) {
+                          show();
+                          return Status::Done;
+                        },
+                        [this](const command::Expect& expectation) { return expect(expectation); },
+                        [this](const command::Help&) {
+                          out_ << CommandInterpreter::help() << std::flush;
+                          return Status::Done;
+                        },
+                        [](const command::Quit&) { return Status::Quit; },
+                        // The rest act on the screen at once.
+                        [this](const auto& action) {
+                          const Status status = report(CommandInterpreter::perform(action));
+                          pump(kSettleSeconds);
+                          return status;
+                        },
+                    },
+                    command);
+}
+
+Device::Status Device::report(const std::string& failure) {
+  if (failure.empty()) return Status::Done;
+  out_.flush();  // the error follows what was printed before it
+  err_ << "error: " << failure << std::endl;
+  return Status::Failed;
+}
+
+Device::Status Device::expect(const command::Expect& expectation) {
+  const auto shows = [&expectation](const std::string& screen) {
+    return screen.find(expectation.text) != std::string::npos;
+  };
+  if (pump(expectation.timeout, shows)) return Status::Done;
+  show();
+  std::ostringstream failure;
+  failure << "expected \"" << expectation.text << "\" on screen within " << expectation.timeout
+          << " s";
+  return report(failure.str());
+}
+
+bool Device::pump(TimeInterval seconds, const std::function<bool(const std::string&)>& done) {
+  RunLoop& loop = RunLoop::main();
+  const Date end = loop.now() + seconds;
+  while (true) {
+    showIfChanged();
+    if (done && done(shown_)) return true;
+    const TimeInterval left = end - loop.now();
+    if (left <= 0) return false;
+    loop.runFor(std::min(left, kSliceSeconds));
+  }
+}
+
+void Device::showIfChanged() {
+  std::string screen = ScreenRenderer::render();
+  if (screen == shown_) return;
+  shown_ = std::move(screen);
+  if (!quiet_) print(shown_);
+}
+
+void Device::print(const std::string& screen) {
+  out_ << kScreenRule << '\n' << screen << std::flush;
+}
+
+}  // namespace platform::device

@@ -1,0 +1,81 @@
+// Device: the terminal stand-in for the phone. It runs the commands of a script or of a person at
+// the terminal against the running application (see CommandInterpreter for the language), keeps
+// the main run loop going between them, and prints the screen each time it changes.
+//
+//   Application::shared().run(delegate);            // the application launches
+//   Device device(std::cout, std::cerr);
+//   device.onPosition = [&](double lat, double lon) { locations.deliver(lat, lon); };
+//   std::ifstream script("login.script");
+//   return device.runScript(script);                // 0, or 1 at the first failed command
+//
+// Each command gets a short settling run of the loop, so the next one sees its effects. Time is
+// the main run loop's clock: the real one in the device, a manual one in tests. Main thread only.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/device/CommandInterpreter.h"
+#include "platform/foundation/Clock.h"
+
+namespace platform::device {
+
+struct DevicePosition {
+  double latitude = 0;
+  double longitude = 0;
+  bool operator==(const DevicePosition&) const = default;
+};
+
+class Device final {
+ public:
+  enum class Status { Done, Failed, Quit };
+
+  // How long the loop runs after each command, and between looks at the screen while waiting.
+  static constexpr TimeInterval kSettleSeconds = 0.1;
+  static constexpr TimeInterval kSliceSeconds = 0.05;
+
+  // `quiet` prints the screen only when asked (show, or a missed expectation).
+  Device(std::ostream& out, std::ostream& err, bool quiet = false);
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  // The location layer plugs in here; the position command calls it after recording the position.
+  std::function<void(double latitude, double longitude)> onPosition;
+  // The last position the device was given; none before the first.
+  const std::optional<DevicePosition>& position() const { return position_; }
+
+  // Runs one line; errors go to the error stream.
+  Status execute(std::string_view line);
+  // Prints the screen, then runs the lines one by one, each shown after a "> " until quit or the
+  // end. 0 when every command did what it said, else 1 (the script stops there).
+  int runScript(std::istream& script);
+  // Prints the screen, then runs the lines typed on the file descriptor until quit or the end
+  // of the input, keeping the loop going and printing the screen's changes meanwhile. A failed
+  // command is reported and the device goes on. Returns 0.
+  int runTerminal(int fd);
+
+  // Prints the screen, whether it changed or not.
+  void show();
+
+ private:
+  Status run(const Command& command);
+  Status report(const std::string& failure);
+  Status expect(const command::Expect& expectation);
+  // Runs the main run loop for `seconds` of its clock, printing the screen whenever it changed,
+  // until `done` holds for the screen's text (true) or the time is up (false).
+  bool pump(TimeInterval seconds, const std::function<bool(const std::string&)>& done = {});
+  void showIfChanged();
+  void print(const std::string& screen);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  bool quiet_ = false;
+  std::string shown_;  // the screen as last rendered
+  std::optional<DevicePosition> position_;
+};
+
+}  // namespace platform::device

@@ -1,0 +1,64 @@
+#include "platform/device/RunDevice.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/device/Device.h"
+#include "platform/device/DeviceOptions.h"
+#include "platform/location/LocationSource.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+
+namespace platform::device {
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+void sizeScreen(const DeviceOptions& options) {
+  if (!options.width && !options.height) return;
+  const ui::Rect phone = ui::Screen::kDefaultBounds;
+  ui::Screen::setMainBounds(
+      {0, 0, options.width.value_or(phone.width()), options.height.value_or(phone.height())});
+}
+
+}  // namespace
+
+int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char** argv) {
+  const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
+  const std::string_view program = arguments.empty() ? "varlo" : arguments.front();
+  const std::vector<std::string_view> args(arguments.begin() + (arguments.empty() ? 0 : 1),
+                                           arguments.end());
+  const DeviceOptions options = DeviceOptions::parse(args);
+  if (options.help) {
+    std::cout << DeviceOptions::usage(program) << '\n' << CommandInterpreter::help();
+    return 0;
+  }
+  if (!options.error.empty()) {
+    std::cerr << program << ": " << options.error << '\n' << DeviceOptions::usage(program);
+    return kUsageStatus;
+  }
+  std::ifstream script;
+  if (!options.script.empty()) {
+    script.open(options.script);
+    if (!script) {
+      std::cerr << program << ": cannot read the script " << options.script << '\n';
+      return kUsageStatus;
+    }
+  }
+  sizeScreen(options);
+  ui::Application::shared().run(std::move(delegate));
+  Device device(std::cout, std::cerr, options.quiet);
+  device.onPosition = [](double latitude, double longitude) {
+    location::LocationSource::shared().setPosition(latitude, longitude);
+  };
+  return options.script.empty() ? device.runTerminal(STDIN_FILENO) : device.runScript(script);
+}
+
+}  // namespace platform::device

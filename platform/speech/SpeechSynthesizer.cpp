@@ -1,0 +1,45 @@
+#include "platform/speech/SpeechSynthesizer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform::speech {
+
+std::shared_ptr<SpeechSynthesizer> SpeechSynthesizer::create(std::shared_ptr<SpeechQueue> queue) {
+  return std::shared_ptr<SpeechSynthesizer>(new SpeechSynthesizer(std::move(queue)));
+}
+
+void SpeechSynthesizer::speakUtterance(const std::shared_ptr<SpeechUtterance>& utterance) {
+  if (!utterance || !queue_) return;
+  const Outstanding entry{next_id_++, std::make_shared<std::atomic<bool>>(false)};
+  outstanding_.push_back(entry);
+  const std::weak_ptr<SpeechSynthesizer> weak = weak_from_this();
+  queue_->enqueue({
+      .utterance = *utterance,
+      .output = AudioOutput::fromEnvironment(),
+      .cancelled = entry.cancelled,
+      .didStart =
+          [weak, utterance] {
+            if (const auto self = weak.lock()) self->notify(Event::Start, utterance);
+          },
+      .didEnd =
+          [weak, utterance, id = entry.id](bool spoken) {
+            if (const auto self = weak.lock()) self->ended(id, utterance, spoken);
+          },
+  });
+}
+
+bool SpeechSynthesizer::stopSpeakingAtBoundary(SpeechBoundary /*boundary*/) {
+  if (outstanding_.empty()) return false;
+  for (const Outstanding& entry : outstanding_) *entry.cancelled = true;
+  outstanding_.clear();
+  return true;
+}
+
+void SpeechSynthesizer::ended(std::uint64_t id, const std::shared_ptr<SpeechUtterance>& utterance,
+                              bool spoken) {
+  std::erase_if(outstanding_, [id](const Outstanding& entry) { return entry.id == id; });
+  notify(spoken ? Event::Finish : Event::Cancel, utterance);
+}
+
+}  // namespace platform::speech

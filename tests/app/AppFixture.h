@@ -1,0 +1,131 @@
+// AppFixture: a test of the application's delegate on a clean device: the main run loop on a
+// manual clock, user defaults in a temporary folder, the device in Shanghai time, a fake server
+// transport, fresh service stand-ins and default start-up hooks, and a new application.
+//
+//   TEST_F(AppFixture, Launches) { launch(); EXPECT_EQ(rootIdentifier(), "homeVC"); }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/PlaceholderViewController.h"
+#include "app/StartupSeams.h"
+#include "app/VLAppDelegate.h"
+#include "app/net/AFNHelper.h"
+#include "platform/foundation/DateFormat.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/TimeZone.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/FakeTransport.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/BackendService.h"
+#include "platform/speech/AudioSession.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
+#include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/platform/foundation/TestFiles.h"
+
+namespace app::test {
+
+// Names the cases of a parameterised test after their `name` member.
+struct CaseName {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
+    return tested.param.name;
+  }
+};
+
+// Records the notifications posted under the given names, in order.
+class NotificationLog final {
+ public:
+  explicit NotificationLog(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      tokens_.push_back(platform::NotificationCenter::defaultCenter().addObserver(
+          name, [this](const platform::Notification& n) { posted.push_back(n); }));
+    }
+  }
+  NotificationLog(const NotificationLog&) = delete;
+  NotificationLog& operator=(const NotificationLog&) = delete;
+
+  std::vector<platform::Notification> posted;
+
+ private:
+  std::vector<platform::ObserverToken> tokens_;
+};
+
+class AppFixture : public platform::MainLoopFixture {
+ protected:
+  void SetUp() override {
+    MainLoopFixture::SetUp();
+    platform::TimeZone::setDefault("Asia/Shanghai");
+    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
+        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+    platform::ui::Application::shared().reset();
+    AFNHelper::setTransport(transport_);
+    StartupSeams::reset();
+    platform::services::BackendService::shared().reset();
+    platform::services::Analytics::shared().reset();
+    platform::speech::AudioSession::sharedInstance().reset();
+  }
+  void TearDown() override {
+    for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
+      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
+    }
+    delegate_.reset();
+    platform::ui::Application::shared().reset();
+    StartupSeams::reset();
+    AFNHelper::setTransport(nullptr);
+    platform::UserDefaults::resetStandard();
+    platform::TimeZone::resetDefault();
+    MainLoopFixture::TearDown();
+  }
+
+  platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
+
+  // A new delegate launched as the system would, with the options.
+  const std::shared_ptr<VLAppDelegate>& launch(const platform::Dictionary& options = {}) {
+    delegate_ = VLAppDelegate::create();
+    platform::ui::Application::shared().run(delegate_, options);
+    return delegate_;
+  }
+
+  // The bottom screen of the window root's navigation stack, or null.
+  std::shared_ptr<platform::ui::ViewController> rootScreen() const {
+    auto navigation = std::dynamic_pointer_cast<platform::ui::NavigationController>(
+        delegate_->window()->rootViewController());
+    if (!navigation || navigation->viewControllers().empty()) return nullptr;
+    return navigation->viewControllers().front();
+  }
+  // The identifier of the placeholder at the root; empty for any other screen.
+  std::string rootIdentifier() const {
+    auto placeholder = std::dynamic_pointer_cast<PlaceholderViewController>(rootScreen());
+    return placeholder ? placeholder->identifier() : "";
+  }
+
+  // The text form of a push's "time".
+  static std::string timeText(platform::Date date) {
+    return platform::DateFormat::format(date, "yyyy-MM-dd HH:mm:ss");
+  }
+  // A push payload sent at `sent` with the code and the message content.
+  static platform::Dictionary payload(platform::Value code, platform::Date sent,
+                                      platform::Dictionary msgContent = {}) {
+    return {{"varlo-content", platform::Dictionary{{"msgCode", std::move(code)},
+                                                   {"msgContent", msgContent},
+                                                   {"time", timeText(sent)}}}};
+  }
+
+  void storeSession() {
+    defaults().setObject(12, "walker_id");
+    defaults().setObject("t0k", "kAccessTokenKey");
+  }
+
+  platform::testing::TempFolder folder_;
+  std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
+  std::shared_ptr<VLAppDelegate> delegate_;
+};
+
+}  // namespace app::test

@@ -1,0 +1,127 @@
+// SessionFixture: a test of the login, the session and the routing on a clean device (AppFixture)
+// whose data folder, local database included, is the test's own; the network is up unless the
+// test says otherwise, and the location report starts afresh.
+//
+//   TEST_F(SessionFixture, LogsIn) {
+//     launchLoggedOut();
+//     LoginUtil::loginWithParam(loginForm(), rootScreen());
+//     answerLogin(loginReply({freightOrder(5, 4, "2015-06-01 10:00:00")}));
+//   }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/LoginUtil.h"
+#include "app/OrderStatusSwitchManager.h"
+#include "app/location/BackGroundRuningUtil.h"
+#include "app/store/VLCityManager.h"
+#include "app/store/VLSQLiteManager.h"
+#include "platform/foundation/Directories.h"
+#include "platform/foundation/Json.h"
+#include "platform/net/Reachability.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/app/AppFixture.h"
+
+namespace app::test {
+
+class SessionFixture : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    platform::Directories::setRoot(folder_.path());
+    platform::Reachability::shared().setProbe([this] { return network_; });
+    BackGroundRuningUtil::resetSharedManager();
+  }
+  void TearDown() override {
+    loop_.runUntilIdle();
+    BackGroundRuningUtil::resetSharedManager();
+    VLCityManager::reset();
+    VLSQLiteManager::reset();
+    platform::Reachability::shared().setProbe({});
+    AppFixture::TearDown();
+    platform::Directories::setRoot({});
+  }
+
+  // Launches with no stored login: the welcome screen at the root.
+  void launchLoggedOut() {
+    launch();
+    loop_.runUntilIdle();
+  }
+  // Stores a login as a previous run left it, then launches: the automatic login is sent.
+  void launchWithStoredLogin() {
+    defaults().setObject(true, "islogin");
+    defaults().setObject("13800000000", "phoneNumber");
+    defaults().setObject("secret", "password");
+    launch();
+  }
+
+  // Launched logged out, the welcome screen opened the login screen, which sent the form.
+  void loginFromTheLoginScreen() {
+    launchLoggedOut();
+    OrderStatusSwitchManager::jumpToLoginWithVC(rootScreen());
+    LoginUtil::loginWithParam(loginForm(), navigation()->topViewController());
+  }
+
+  static platform::Dictionary loginForm() {
+    return {{"phone", "13800000000"}, {"password", "secret"}, {"device_type", "ios"}};
+  }
+  static platform::Dictionary walkerRecord() {
+    return {{"id", 12},  {"name", "王师傅"}, {"phone", "13800000000"},
+            {"type", 1}, {"token", "t0k"},   {"is_approved", 1}};
+  }
+  // A successful login reply with the orders.
+  static std::string loginReply(platform::List orders,
+                                platform::Dictionary walker = walkerRecord()) {
+    return platform::Json::write(platform::Dictionary{
+        {"success", 1},
+        {"data",
+         platform::Dictionary{{"walker", std::move(walker)}, {"orders", std::move(orders)}}}});
+  }
+  static platform::Dictionary order(int id, int orderType, int status, std::string createdAt) {
+    return {{"id", id},
+            {"order_type", orderType},
+            {"type", 1},
+            {"status", status},
+            {"created_at", std::move(createdAt)}};
+  }
+
+  // Answers the latest request to the path and lets its completion run.
+  void answer(std::string_view path, std::string_view body) {
+    transport_->replyText(transport_->indexOf(path), body);
+    loop_.runUntilIdle();
+  }
+  void answerLogin(std::string_view body) { answer("walker/login", body); }
+  std::size_t requestsTo(std::string_view path) const {
+    std::size_t count = 0;
+    for (const auto& request : transport_->requests()) {
+      if (request.url.ends_with(path)) ++count;
+    }
+    return count;
+  }
+
+  std::shared_ptr<platform::ui::NavigationController> navigation() const {
+    return delegate_->mainNavigationController();
+  }
+  // The placeholder identifiers of the main navigation stack, bottom first.
+  std::vector<std::string> stack() const {
+    std::vector<std::string> identifiers;
+    for (const auto& screen : navigation()->viewControllers()) {
+      auto placeholder = std::dynamic_pointer_cast<PlaceholderViewController>(screen);
+      identifiers.push_back(placeholder ? placeholder->identifier() : "?");
+    }
+    return identifiers;
+  }
+  std::shared_ptr<PlaceholderViewController> top() const {
+    return std::dynamic_pointer_cast<PlaceholderViewController>(navigation()->topViewController());
+  }
+
+  platform::NetworkStatus network_ = platform::NetworkStatus::ReachableViaWiFi;
+};
+
+}  // namespace app::test

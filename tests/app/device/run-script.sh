@@ -1,0 +1,45 @@
+#!/bin/sh
+# Runs a device script against the varlo executable in a fresh, empty data folder (no stored
+# session, no defaults), removed afterwards. Usage: run-script.sh <varlo> <script> [<standin-server>]
+# With the stand-in server, the device talks to a fresh one on a free port, and a file
+# <scenario>.session beside the script ("<phone> <password>") stores that driver's login first.
+set -u
+data=$(mktemp -d) || exit 2
+server_pid=""
+cleanup() {
+  [ -z "$server_pid" ] || { kill -TERM "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; }
+  rm -rf "$data"
+}
+trap cleanup EXIT
+
+if [ $# -ge 3 ]; then
+  "$3" --port 0 >"$data/server.log" 2>&1 &
+  server_pid=$!
+  address=""
+  for _ in $(seq 100); do
+    address=$(sed -n 's/^standin-server listening on \(http:[^ ]*\)$/\1/p' "$data/server.log")
+    [ -n "$address" ] && break
+    sleep 0.1
+  done
+  if [ -z "$address" ]; then
+    cat "$data/server.log" >&2
+    exit 2
+  fi
+  cat >"$data/settings.plist" <<PLIST
+<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>ServerBaseAddress</key><string>$address</string>
+<key>ServerSecondBaseAddress</key><string>$address</string>
+</dict></plist>
+PLIST
+  export VARLO_SETTINGS_FILE="$data/settings.plist"
+  session="${2%.script}.session"
+  if [ -f "$session" ]; then
+    read -r phone password <"$session"
+    VARLO_DATA_DIR="$data" "$(dirname "$0")/seed-session.sh" "$phone" "$password" || exit 2
+  fi
+fi
+
+VARLO_DATA_DIR="$data" "$1" --quiet --script "$2"
+status=$?
+exit "$status"

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Stores a driver's login in the varlo device's data folder, as a run that logged him in leaves
+# it ("islogin", "phoneNumber" and, in the owner-only credential file, "password"), so that the
+# next start of varlo logs him in again at once. The stored user defaults are replaced.
+# Usage: seed-session.sh <phone> <password>
+# The data folder is $VARLO_DATA_DIR, else ~/.local/share/varlo, as for varlo itself.
+set -eu
+if [ $# -ne 2 ]; then
+  echo "usage: seed-session.sh <phone> <password>" >&2
+  exit 2
+fi
+preferences="${VARLO_DATA_DIR:-$HOME/.local/share/varlo}/Library/Preferences"
+umask 077
+mkdir -p "$preferences"
+
+# A text as property-list character data.
+escape() {
+  printf '%s' "$1" | sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'
+}
+# plist <file> <body>: writes a property list holding the dictionary body.
+plist() {
+  {
+    echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo '<plist version="1.0"><dict>'
+    printf '%s\n' "$2"
+    echo '</dict></plist>'
+  } >"$1.tmp"
+  mv "$1.tmp" "$1"
+}
+
+plist "$preferences/defaults.plist" \
+  "<key>islogin</key><true/><key>phoneNumber</key><string>$(escape "$1")</string>"
+plist "$preferences/credentials.plist" "<key>password</key><string>$(escape "$2")</string>"

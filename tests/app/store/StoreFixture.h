@@ -1,0 +1,77 @@
+// StoreFixture: a test of the local store in a fresh data folder: the main run loop on a manual
+// clock, user defaults in the folder, a fake server transport, and the cache connection and lists
+// put back afterwards (once every background rewrite has finished).
+//
+//   TEST_F(StoreFixture, Reads) { EXPECT_TRUE(VLSQLiteManager::arrayWithTableName("t").empty()); }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/net/AFNHelper.h"
+#include "app/store/LocalFile.h"
+#include "app/store/SqliteConnection.h"
+#include "app/store/VLCityManager.h"
+#include "app/store/VLSQLiteManager.h"
+#include "platform/foundation/Directories.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/FakeTransport.h"
+#include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/platform/foundation/TestFiles.h"
+
+namespace app::store::test {
+
+// Names the cases of a parameterised test after their `name` member.
+struct CaseName {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
+    return tested.param.name;
+  }
+};
+
+class StoreFixture : public platform::MainLoopFixture {
+ protected:
+  void SetUp() override {
+    MainLoopFixture::SetUp();
+    platform::Directories::setRoot(folder_.path());
+    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
+        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+    AFNHelper::setTransport(transport_);
+  }
+  void TearDown() override {
+    loop_.runUntilIdle();
+    VLCityManager::reset();
+    VLSQLiteManager::reset();
+    AFNHelper::setTransport(nullptr);
+    platform::UserDefaults::resetStandard();
+    platform::Directories::setRoot({});
+    MainLoopFixture::TearDown();
+  }
+
+  // A connection of the test's own, beside the ones under test.
+  static std::unique_ptr<SqliteConnection> openOwnConnection() {
+    return SqliteConnection::open(LocalFile::path());
+  }
+
+  // The table's columns as "name type", row key first; empty when the table does not exist.
+  static std::vector<std::string> schemaOf(std::string_view table) {
+    std::vector<std::string> columns;
+    auto db = openOwnConnection();
+    std::optional<SqliteStatement> info =
+        db->prepare("PRAGMA table_info(" + std::string(table) + ")");
+    while (info && info->step() == SqliteStatement::Step::Row) {
+      columns.push_back(info->text(1) + " " + info->text(2));
+    }
+    return columns;
+  }
+
+  platform::testing::TempFolder folder_;
+  std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
+};
+
+}  // namespace app::store::test

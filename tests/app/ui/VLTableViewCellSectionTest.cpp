@@ -1,0 +1,87 @@
+#include "app/ui/VLTableViewCellSection.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ui/VLTableViewCellItem.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace {
+
+using platform::ui::test::CaseName;
+using Title = std::optional<std::string>;
+
+std::shared_ptr<VLTableViewCellSection> section(Title title) {
+  auto made = VLTableViewCellSection::create();
+  made->setTitle(std::move(title));
+  return made;
+}
+
+// A section of a class of its own, as the city picker's.
+class LetterSection final : public VLTableViewCellSection {
+ public:
+  static std::shared_ptr<LetterSection> create(std::string title) {
+    std::shared_ptr<LetterSection> made(new LetterSection());
+    made->setTitle(std::move(title));
+    return made;
+  }
+
+ private:
+  LetterSection() = default;
+};
+
+struct TitleCase {
+  std::string name;
+  Title left;
+  Title right;
+  bool equal;
+};
+
+class SectionTitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(SectionTitleTest, SectionsAreEqualByLowerCasedTitle) {
+  const TitleCase& c = GetParam();
+  auto left = section(c.left);
+  auto right = section(c.right);
+  EXPECT_EQ(left->isEqual(right.get()), c.equal);
+  EXPECT_EQ(right->isEqual(left.get()), c.equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, SectionTitleTest,
+                         ::testing::Values(TitleCase{"SameTitle", "上海", "上海", true},
+                                           TitleCase{"CaseOnly", "Hot Cities", "hot CITIES", true},
+                                           TitleCase{"BothEmpty", "", "", true},
+                                           TitleCase{"OtherTitle", "S", "T", false},
+                                           TitleCase{"OneWithoutTitle", std::nullopt, "s", false},
+                                           TitleCase{"BothWithoutTitle", std::nullopt, std::nullopt,
+                                                     false}),
+                         CaseName());
+
+TEST(SectionEqualityTest, ASectionWithoutTitleEqualsItself) {
+  auto untitled = section(std::nullopt);
+  EXPECT_TRUE(untitled->isEqual(untitled.get()));
+}
+
+TEST(SectionEqualityTest, OnlyASectionOfTheOthersClassOrASubclassCanBeEqual) {
+  auto plain = section("s");
+  auto letter = LetterSection::create("S");
+  auto item = VLTableViewCellItem::create();
+  item->setTitle("s");
+
+  EXPECT_TRUE(letter->isEqual(plain.get()));
+  EXPECT_FALSE(plain->isEqual(letter.get()));
+  EXPECT_TRUE(letter->isEqual(LetterSection::create("s").get()));
+  EXPECT_FALSE(plain->isEqual(item.get()));
+  EXPECT_FALSE(plain->isEqual(nullptr));
+}
+
+TEST(SectionTest, StartsWithoutTitleAndWithAnEmptyListOfRows) {
+  auto fresh = VLTableViewCellSection::create();
+  EXPECT_EQ(fresh->title(), std::nullopt);
+  EXPECT_TRUE(fresh->items().empty());
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The application logs a stored driver in through the real transport against the stand-in
+// server, keeps his orders in the real SQLite file and lands on the screen his orders call for.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/LoginUtil.h"
+#include "app/OrderStatusSwitchManager.h"
+#include "app/PlaceholderViewController.h"
+#include "app/StartupSeams.h"
+#include "app/VLAppDelegate.h"
+#include "app/location/BackGroundRuningUtil.h"
+#include "app/net/AFNHelper.h"
+#include "app/store/OrderTable.h"
+#include "app/store/VLCityManager.h"
+#include "app/store/VLSQLiteManager.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Directories.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/platform/foundation/ScopedEnvironment.h"
+#include "tests/platform/foundation/TestFiles.h"
+#include "tools/standin-server/DispatchData.h"
+#include "tools/standin-server/StandinServer.h"
+
+namespace {
+
+using platform::RunLoop;
+using platform::UserDefaults;
+using platform::Value;
+using platform::ui::Application;
+using ::testing::ElementsAre;
+
+constexpr platform::TimeInterval kWaitSeconds = 15.0;
+
+class LoginResumeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto settings = folder_.path() / "settings.plist";
+    platform::testing::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>ServerBaseAddress</key><string>)" +
+                                                server_.baseUrl() + "</string></dict></plist>");
+    env_.set("VARLO_SETTINGS_FILE", settings.string());
+    platform::Bundle::reload();
+    platform::Directories::setRoot(folder_.path());
+    UserDefaults::resetStandard();
+    Application::shared().reset();
+    StartupSeams::reset();
+    AFNHelper::setTransport(nullptr);
+  }
+  void TearDown() override {
+    for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
+      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
+    }
+    delegate_.reset();
+    Application::shared().reset();
+    RunLoop::main().reset();
+    BackGroundRuningUtil::resetSharedManager();
+    VLCityManager::reset();
+    VLSQLiteManager::reset();
+    AFNHelper::setTransport(nullptr);
+    UserDefaults::resetStandard();
+    platform::Directories::setRoot({});
+    platform::Bundle::reload();
+  }
+
+  // Starts the application as a previous run with this driver logged in left it.
+  void launchLoggedInAs(const std::string& phone, const std::string& password) {
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setObject(true, "islogin");
+    defaults.setObject(phone, "phoneNumber");
+    defaults.setObject(password, "password");
+    defaults.synchronize();
+    delegate_ = VLAppDelegate::create();
+    Application::shared().run(delegate_, {});
+  }
+
+  std::shared_ptr<platform::ui::NavigationController> navigation() const {
+    return delegate_->mainNavigationController();
+  }
+  std::shared_ptr<PlaceholderViewController> top() const {
+    return std::dynamic_pointer_cast<PlaceholderViewController>(navigation()->topViewController());
+  }
+  // Runs the application until the top screen is the placeholder `identifier`.
+  bool waitForScreen(const std::string& identifier) {
+    return RunLoop::main().runUntil(
+        [&] { return top() != nullptr && top()->identifier() == identifier; }, kWaitSeconds);
+  }
+
+  platform::testing::TempFolder folder_;
+  platform::testing::ScopedEnvironment env_;
+  standin::StandinServer server_;
+  std::shared_ptr<VLAppDelegate> delegate_;
+};
+
+TEST_F(LoginResumeTest, ADriverWithAnOrderUnderWayLandsOnThatOrdersScreen) {
+  launchLoggedInAs("13800000000", "123456");
+
+  ASSERT_TRUE(waitForScreen("orderProgressVC"));
+  EXPECT_EQ(navigation()->viewControllers().size(), 1U) << "a new root, nothing pushed";
+  ASSERT_NE(top()->order(), nullptr);
+  EXPECT_EQ(top()->order()->order_id(), Value(101));
+  EXPECT_EQ(top()->title(), "货运途中");
+  EXPECT_EQ(delegate_->loadingView(), nullptr);
+
+  // The session and both orders are on disk.
+  const UserDefaults& defaults = UserDefaults::standard();
+  EXPECT_EQ(defaults.objectForKey("walker_id"), Value(1));
+  EXPECT_EQ(defaults.stringForKey("kAccessTokenKey"), "standin-token-1");
+  EXPECT_EQ(defaults.stringForKey("alipay_account"), "wang@example.com");
+  const auto rows = DbFile::getAllList(OrderTable::kTableName);
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(rows->size(), 2U);
+
+  const auto requests = server_.requests();
+  const auto login = std::find_if(requests.begin(), requests.end(),
+                                  [](const auto& r) { return r.path == "/walker/login"; });
+  ASSERT_NE(login, requests.end());
+  EXPECT_EQ(login->form["phone"], Value("13800000000"));
+  EXPECT_EQ(login->form["device_type"], Value("ios"));
+}
+
+TEST_F(LoginResumeTest, ADriverWithoutOrdersGetsTheListeningScreenPushed) {
+  launchLoggedInAs("13900000000", "123456");
+
+  ASSERT_TRUE(waitForScreen("ListeningOrderVC"));
+  EXPECT_EQ(navigation()->viewControllers().size(), 2U);
+  EXPECT_EQ(DbFile::getAllList(OrderTable::kTableName).value_or(DbFile::Rows()).size(), 0U);
+}
+
+TEST_F(LoginResumeTest, AChangedPasswordSendsTheDriverToTheWelcomeScreen) {
+  launchLoggedInAs("13800000000", "old-password");
+
+  ASSERT_TRUE(waitForScreen("homeVC"));
+  const auto alerts = platform::ui::AlertView::visibleAlerts();
+  ASSERT_EQ(alerts.size(), 1U);
+  EXPECT_EQ(alerts[0]->message(), "密码错误，请重新输入");
+  EXPECT_TRUE(UserDefaults::standard().objectForKey("password").isAbsent());
+}
+
+TEST_F(LoginResumeTest, ARegisteredDriverIsLoggedInAndListens) {
+  delegate_ = VLAppDelegate::create();
+  Application::shared().run(delegate_, {});
+  ASSERT_TRUE(waitForScreen("homeVC"));
+  OrderStatusSwitchManager::jumpToRegisterWithVC(navigation()->topViewController());
+
+  LoginUtil::registerOwnerWithParam(
+      {{"phone", "13700000000"},
+       {"password", "pw"},
+       {"verify_id", 5},
+       {"verify_code", std::string(standin::DispatchData::kVerifyCode)},
+       {"portrait", ""},
+       {"name", "赵六"},
+       {"recommend_by", ""}},
+      navigation()->topViewController());
+
+  ASSERT_TRUE(waitForScreen("ListeningOrderVC"));
+  EXPECT_EQ(UserDefaults::standard().stringForKey("name"), "赵六");
+  EXPECT_EQ(UserDefaults::standard().stringForKey("password"), "pw");
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "platform/device/DeviceOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace platform::device {
+namespace {
+
+TEST(DeviceOptionsTest, ReadsEveryOption) {
+  const std::vector<std::string_view> args{"--quiet", "--script", "run.script", "--width",
+                                           "320",     "--height", "568"};
+  const DeviceOptions options = DeviceOptions::parse(args);
+  EXPECT_EQ(options.error, "");
+  EXPECT_TRUE(options.quiet);
+  EXPECT_EQ(options.script, "run.script");
+  EXPECT_EQ(options.width, 320);
+  EXPECT_EQ(options.height, 568);
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string_view> args;
+};
+
+class DeviceOptionsRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(DeviceOptionsRefusedTest, SaysWhy) {
+  EXPECT_NE(DeviceOptions::parse(GetParam().args).error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, DeviceOptionsRefusedTest,
+                         ::testing::Values(RefusedCase{"Unknown", {"--fast"}},
+                                           RefusedCase{"MissingScript", {"--script"}},
+                                           RefusedCase{"ZeroWidth", {"--width", "0"}},
+                                           RefusedCase{"WordForHeight", {"--height", "tall"}},
+                                           RefusedCase{"Positional", {"run.script"}}),
+                         ui::test::CaseName());
+
+}  // namespace
+}  // namespace platform::device

@@ -1,0 +1,125 @@
+#include "platform/device/Device.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/foundation/RunLoop.h"
+#include "tests/platform/device/ScreenFixture.h"
+
+namespace platform::device {
+namespace {
+
+using namespace platform::ui;
+using ::testing::DoubleNear;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::Optional;
+
+std::size_t count(const std::string& text, std::string_view part) {
+  std::size_t found = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// A screen whose button changes the greeting two seconds after the tap, as a reply would.
+class DeviceTest : public test::ScreenFixture {
+ protected:
+  DeviceTest() {
+    greeting_ = addLabel("Hello", "greeting");
+    auto later = Button::create(ButtonType::System);
+    later->setTitle("Later", ControlState::Normal);
+    later->addTarget(
+        this, "later:",
+        [this](Control&) {
+          RunLoop::main().postAfter(2, [this] { greeting_->setText("Changed"); });
+        },
+        ControlEvents::TouchUpInside);
+    add(later, "later");
+  }
+
+  Date now() const { return RunLoop::main().now(); }
+
+  std::ostringstream out_;
+  std::ostringstream err_;
+  Device device_{out_, err_};
+  std::shared_ptr<Label> greeting_;
+};
+
+TEST_F(DeviceTest, ExpectWaitsUntilTheTextShows) {
+  const Date tapped = now();
+  ASSERT_EQ(device_.execute("tap later"), Device::Status::Done);
+  EXPECT_EQ(device_.execute("expect Changed"), Device::Status::Done);
+  EXPECT_THAT(now() - tapped, DoubleNear(2, Device::kSliceSeconds));
+  EXPECT_THAT(out_.str(), EndsWith("Label [greeting] \"Changed\"\nButton [later] \"Later\"\n"));
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(DeviceTest, ExpectTimesOutShowingTheScreenAndTheError) {
+  const Date start = now();
+  EXPECT_EQ(device_.execute("expect Changed 1.5"), Device::Status::Failed);
+  EXPECT_THAT(now() - start, DoubleNear(1.5, 1e-9));
+  EXPECT_THAT(out_.str(),
+              EndsWith("--------\nLabel [greeting] \"Hello\"\nButton [later] \"Later\"\n"));
+  EXPECT_EQ(err_.str(), "error: expected \"Changed\" on screen within 1.5 s\n");
+}
+
+TEST_F(DeviceTest, PrintsTheScreenOnlyWhenItChanged) {
+  device_.execute("wait 1");
+  device_.execute("tap later");
+  device_.execute("wait 3");
+  device_.execute("wait 1");
+  // The first screen, then the change two seconds after the tap.
+  EXPECT_EQ(count(out_.str(), "--------"), 2u);
+  EXPECT_THAT(out_.str(), HasSubstr("\"Hello\""));
+  EXPECT_THAT(out_.str(), HasSubstr("\"Changed\""));
+}
+
+TEST_F(DeviceTest, QuietPrintsOnlyWhenAsked) {
+  Device quiet(out_, err_, true);
+  quiet.execute("tap later");
+  quiet.execute("wait 3");
+  EXPECT_EQ(out_.str(), "");
+  quiet.execute("show");
+  EXPECT_THAT(out_.str(), HasSubstr("\"Changed\""));
+}
+
+TEST_F(DeviceTest, ReportsWhatFailed) {
+  EXPECT_EQ(device_.execute("dance"), Device::Status::Failed);
+  EXPECT_EQ(device_.execute("tap nowhere"), Device::Status::Failed);
+  EXPECT_EQ(device_.execute("# a comment"), Device::Status::Done);
+  EXPECT_EQ(device_.execute("quit"), Device::Status::Quit);
+  EXPECT_THAT(err_.str(), HasSubstr("error: unknown command \"dance\""));
+  EXPECT_THAT(err_.str(), HasSubstr("error: nothing on screen is named or titled \"nowhere\""));
+}
+
+TEST_F(DeviceTest, PositionGoesToTheLocationHook) {
+  std::vector<DevicePosition> heard;
+  EXPECT_EQ(device_.position(), std::nullopt);
+  device_.execute("position 31.23 121.47");
+  device_.onPosition = [&heard](double lat, double lon) { heard.push_back({lat, lon}); };
+  device_.execute("position 30.5 120.25");
+  EXPECT_THAT(device_.position(), Optional(DevicePosition{30.5, 120.25}));
+  EXPECT_THAT(heard, ::testing::ElementsAre(DevicePosition{30.5, 120.25}));
+}
+
+TEST_F(DeviceTest, AScriptRunsToQuitOrItsEnd) {
+  std::istringstream script("# greets\ntap later\n\nexpect Changed\nquit\ntap nowhere\n");
+  EXPECT_EQ(device_.runScript(script), 0);
+  EXPECT_THAT(out_.str(), HasSubstr("> tap later\n"));
+  EXPECT_THAT(out_.str(), Not(HasSubstr("> tap nowhere")));
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(DeviceTest, AScriptStopsAtTheFirstFailure) {
+  std::istringstream script("expect Changed 1\ntap later\n");
+  EXPECT_EQ(device_.runScript(script), 1);
+  EXPECT_THAT(err_.str(), EndsWith("the script stopped at line 1\n"));
+  EXPECT_THAT(out_.str(), Not(HasSubstr("> tap later")));
+}
+
+}  // namespace
+}  // namespace platform::device

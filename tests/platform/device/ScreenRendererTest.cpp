@@ -1,0 +1,136 @@
+#include "platform/device/ScreenRenderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/map/MapView.h"
+#include "platform/map/PointAnnotation.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TextField.h"
+#include "tests/platform/device/ScreenFixture.h"
+
+namespace platform::device {
+namespace {
+
+using namespace platform::ui;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+class ScreenRendererTest : public test::ScreenFixture {};
+
+TEST_F(ScreenRendererTest, WritesWhatEachShownViewSays) {
+  addLabel("Hello", "greeting");
+  addLabel("");  // nothing to read, no name: left out
+  int taps = 0;
+  addButton("Change", "change", taps);
+  addButton("Send", "", taps)->setEnabled(false);
+  add(TextField::create(), "phone")->setPlaceholder("手机号");
+  auto password = add(TextField::create(), "password");
+  password->setSecureTextEntry(true);
+  password->setText("密码12");
+  add(Switch::create(), "remember")->setOn(true);
+  add(ImageView::create(), "photo")->setImage(Image::create({2, 2}, Color::black()));
+  addLabel("secret", "hiddenLabel")->setHidden(true);
+  auto panel = add(View::create({0, 300, 320, 100}), "panel");
+  auto unnamed = View::create({0, 0, 320, 50});
+  panel->addSubview(unnamed);
+  auto inside = Label::create();
+  inside->setText("two\nlines");
+  unnamed->addSubview(inside);
+
+  EXPECT_EQ(ScreenRenderer::render(),
+            "Label [greeting] \"Hello\"\n"
+            "Button [change] \"Change\"\n"
+            "Button \"Send\" (disabled)\n"
+            "TextField [phone] placeholder \"手机号\"\n"
+            "TextField [password] \"••••\"\n"
+            "Switch [remember] on\n"
+            "Image [photo] (image)\n"
+            "View [panel]\n"
+            "  Label \"two\\nlines\"\n");
+}
+
+TEST_F(ScreenRendererTest, ListsTheVisibleRowsOfATableWithTheirPaths) {
+  auto source = std::make_shared<test::ListSource>(std::vector<std::string>{"北京", "上海"});
+  addTable(source, "cities");
+
+  EXPECT_THAT(ScreenRenderer::render(),
+              HasSubstr("Table [cities] 2 rows\n  [0, 0] 北京\n  [0, 1] 上海\n"));
+}
+
+TEST_F(ScreenRendererTest, WritesAMapOnOneLine) {
+  auto map = add(map::MapView::create({0, 0, 320, 300}), "mapView");
+  map->setRegion({{31.2304, 121.4737}, {0.01, 0.01}}, false);
+  auto start = map::PointAnnotation::create({31.23, 121.47});
+  start->setTitle("起点");
+  map->addAnnotation(start);
+  map->addAnnotation(map::PointAnnotation::create({31.24, 121.48}));
+  map->setShowsUserLocation(true);
+  map->simulateUserLocationUpdate({31.2, 121.4});
+
+  EXPECT_EQ(ScreenRenderer::render(),
+            "Map [mapView] centre {31.2304, 121.4737}, 2 annotations: \"起点\", pin; "
+            "you at {31.2, 121.4}\n");
+}
+
+TEST_F(ScreenRendererTest, StartsWithTheNavigationBarOfTheTopController) {
+  auto home = ViewController::create();
+  home->setTitle("Home");
+  auto detail = ViewController::create();
+  detail->setTitle("Detail");
+  detail->navigationItem().setRightBarButtonItem(BarButtonItem::create("完成"));
+  auto navigation = NavigationController::create(home);
+  window_->setRootViewController(navigation);
+  navigation->pushViewController(detail, false);
+  auto label = Label::create();
+  label->setText("on detail");
+  detail->view()->addSubview(label);
+
+  EXPECT_EQ(ScreenRenderer::render(),
+            "Navigation \"Detail\"  back \"Home\"  right \"完成\"\nLabel \"on detail\"\n");
+
+  navigation->setNavigationBarHidden(true);
+  EXPECT_THAT(ScreenRenderer::render(), Not(HasSubstr("Navigation")));
+}
+
+TEST_F(ScreenRendererTest, ShowsThePresentedScreenInsteadOfThePresenter) {
+  addLabel("below");
+  auto sheet = ViewController::create();
+  auto label = Label::create();
+  label->setText("presented");
+  sheet->view()->addSubview(label);
+  root_->presentViewController(sheet, false);
+
+  EXPECT_EQ(ScreenRenderer::render(), "Label \"presented\"\n");
+}
+
+TEST_F(ScreenRendererTest, PutsOverlaysAndAlertsInFrontOfTheScreen) {
+  addLabel("Hello");
+  ProgressHUD::showText(screen(), "请求中...", 2.0);
+  auto alert = AlertView::create("提示", "登陆失效", {}, "取消", {"OK"});
+  alert->show();
+
+  EXPECT_THAT(ScreenRenderer::render(), StartsWith("Label \"Hello\"\n"));
+  EXPECT_THAT(
+      ScreenRenderer::render(),
+      EndsWith("HUD \"请求中...\"\nAlert \"提示\"\n  \"登陆失效\"\n  [0] \"取消\"  [1] \"OK\"\n"));
+
+  alert->tapButton("OK");
+  loop_.loop().runFor(3);  // the overlay's delayed hide and fade
+  EXPECT_EQ(ScreenRenderer::render(), "Label \"Hello\"\n");
+}
+
+TEST_F(ScreenRendererTest, SaysSoWhenThereIsNoWindow) {
+  Application::shared().reset();
+  EXPECT_EQ(ScreenRenderer::render(), "(no window)\n");
+}
+
+}  // namespace
+}  // namespace platform::device
