@@ -30,6 +30,9 @@ struct ParseCase {
   Command expected;
 };
 
+// Test listings show the case's name rather than the bytes of its command.
+void PrintTo(const ParseCase& parseCase, std::ostream* out) { *out << parseCase.name; }
+
 class ParseTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTest, ReadsTheCommand) {
