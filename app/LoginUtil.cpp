@@ -104,9 +104,11 @@ void saveInstallation() {
 }
 
 void storeOrders(const Value& orders) {
+  std::vector<std::shared_ptr<Order>> entries;
   for (const Value& entry : orders.list()) {
-    if (auto order = entry.objectAs<Order>()) OrderTable::insert(*order);
+    if (auto order = entry.objectAs<Order>()) entries.push_back(std::move(order));
   }
+  OrderTable::insertAll(entries);
 }
 
 // Sends the form; `replied` gets the reply when there is one. The loading overlay the caller

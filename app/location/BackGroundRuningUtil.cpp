@@ -41,6 +41,10 @@ bool isLoggedIn() {
          !defaults.objectForKey("walker_id").isAbsent();
 }
 
+bool hasToken() {
+  return UserDefaults::standard().objectForKey("kAccessTokenKey").isText();
+}
+
 // The "%@" text of an announced field, with a missing one read as nothing.
 std::string spoken(const Value& field) {
   return field.isNil() ? std::string() : field.description();
@@ -132,9 +136,12 @@ void BackGroundRuningUtil::reportMyselfWithAddress() {
     reportCurrentLocation();
     return;
   }
+  // Without a token the detail cannot be asked for (that is no refusal by the server, so no
+  // warning), and no report could follow it anyway.
+  if (!hasToken()) return;
   // Each tick stands alone: a detail still on its way does not hold back the next tick.
   const std::weak_ptr<BackGroundRuningUtil> weak = weak_from_this();
-  OrderListeningAPI::orderDetail(
+  OrderListeningAPI::orderDetailWithOrderID(
       order_id_,
       [weak](Value orders, Value) {
         if (const auto self = weak.lock()) self->orderDetailArrived(orders);
@@ -158,7 +165,7 @@ void BackGroundRuningUtil::orderDetailArrived(const Value& orders) {
 }
 
 void BackGroundRuningUtil::reportCurrentLocation() {
-  if (!UserDefaults::standard().objectForKey("kAccessTokenKey").isText()) return;
+  if (!hasToken()) return;
   using Precision = SessionForm::Precision;
   SessionForm::withDriver()
       .addDegrees("longitude", report_position_.longitude, Precision::Single)

@@ -60,7 +60,8 @@ class BackGroundRuningUtil final : public platform::Object,
   // ---- The steps of a tick
   // Starts the location updates and remembers the position, then reports.
   void startReportingMyself();
-  // Reports at once without an open order; with one, first checks that order's state.
+  // Reports at once without an open order; with one, first checks that order's state (which
+  // needs a stored token).
   void reportMyselfWithAddress();
   // Sends the report when a token is stored.
   void reportCurrentLocation();

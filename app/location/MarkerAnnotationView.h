@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/map/Annotation.h"
 #include "platform/map/AnnotationView.h"

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/map/Annotation.h"
 #include "platform/ui/Image.h"

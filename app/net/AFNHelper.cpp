@@ -56,7 +56,7 @@ void AFNHelper::setTransport(std::shared_ptr<HttpTransport> transport) {
 void AFNHelper::getDataFromPath(std::string_view path, Dictionary* form, Block block) {
   const bool second = path.find(kSecondServerMarker) != std::string_view::npos;
   HttpRequest request{
-      .method = strReqMethod_,
+      .method = strReqMethod_ == "POST" ? "POST" : "GET",
       .url = addressOf(baseAddress(second ? "ServerSecondBaseAddress" : "ServerBaseAddress"), path),
       .extraContentTypes = {"text/html"},
   };

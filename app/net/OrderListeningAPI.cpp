@@ -8,12 +8,12 @@
 
 using platform::Value;
 
-void OrderListeningAPI::changeOnworkState(SuccessBlock success, ErrorBlock error) {
+void OrderListeningAPI::changeOnworkStateWithSuccessBlock(SuccessBlock success, ErrorBlock error) {
   SessionForm::withDriver().send("walker/toggle-state",
                                  FacadeReply::unmapped(std::move(success), std::move(error)));
 }
 
-void OrderListeningAPI::availableOrder(SuccessBlock success, ErrorBlock error) {
+void OrderListeningAPI::availableOrderWithSuccessBlock(SuccessBlock success, ErrorBlock error) {
   SessionForm::withDriver()
       .addStored("type", "type")
       .send("walker/available-orders",
@@ -21,20 +21,22 @@ void OrderListeningAPI::availableOrder(SuccessBlock success, ErrorBlock error) {
                                {"your_orders", "orders"}, std::move(success), std::move(error)));
 }
 
-void OrderListeningAPI::orderDetail(const Value& orderId, SuccessBlock success, ErrorBlock error) {
+void OrderListeningAPI::orderDetailWithOrderID(const Value& orderId, SuccessBlock success,
+                                               ErrorBlock error) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .send("walker/order-detail", FacadeReply::mapped({ObjClass::of<Order>()}, {"order"},
                                                        std::move(success), std::move(error)));
 }
 
-void OrderListeningAPI::respondOrder(const Value& orderId, SuccessBlock success, ErrorBlock error) {
+void OrderListeningAPI::respondOrderWithOrderID(const Value& orderId, SuccessBlock success,
+                                                ErrorBlock error) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .send("walker/respond-order", FacadeReply::unmapped(std::move(success), std::move(error)));
 }
 
-void OrderListeningAPI::checkIFActive(SuccessBlock success, ErrorBlock error) {
+void OrderListeningAPI::checkIFActiveWithSuccessBlock(SuccessBlock success, ErrorBlock error) {
   SessionForm::withDriver().send("walker/check-state",
                                  FacadeReply::unmapped(std::move(success), std::move(error)));
 }

@@ -3,7 +3,7 @@
 // hands the reply to the caller's closures; a failed transfer calls neither closure, and a form
 // that lacks a stored value or an argument is not sent (the error closure gets "暂无数据").
 //
-//   OrderListeningAPI::orderDetail(orderId, [](Value list, Value) {
+//   OrderListeningAPI::orderDetailWithOrderID(orderId, [](Value list, Value) {
 //     auto order = list.at(0).objectAs<Order>();
 //   }, [](const std::string& error) { /* "4003", or "暂无数据" */ });
 //
@@ -21,14 +21,16 @@ class OrderListeningAPI final {
   OrderListeningAPI() = delete;
 
   // "walker/toggle-state". Success: (the whole reply, none).
-  static void changeOnworkState(SuccessBlock success, ErrorBlock error);
+  static void changeOnworkStateWithSuccessBlock(SuccessBlock success, ErrorBlock error);
   // "walker/available-orders" with the stored "type". Success: ([data "your_orders" as sent,
   // data "orders" as a list of Order], none).
-  static void availableOrder(SuccessBlock success, ErrorBlock error);
+  static void availableOrderWithSuccessBlock(SuccessBlock success, ErrorBlock error);
   // "walker/order-detail". Success: ([data "order" as an Order], none).
-  static void orderDetail(const platform::Value& orderId, SuccessBlock success, ErrorBlock error);
+  static void orderDetailWithOrderID(const platform::Value& orderId, SuccessBlock success,
+                                     ErrorBlock error);
   // "walker/respond-order": the grab. Success: (the whole reply, none).
-  static void respondOrder(const platform::Value& orderId, SuccessBlock success, ErrorBlock error);
+  static void respondOrderWithOrderID(const platform::Value& orderId, SuccessBlock success,
+                                      ErrorBlock error);
   // "walker/check-state". Success: (the whole reply, none).
-  static void checkIFActive(SuccessBlock success, ErrorBlock error);
+  static void checkIFActiveWithSuccessBlock(SuccessBlock success, ErrorBlock error);
 };

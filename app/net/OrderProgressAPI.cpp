@@ -37,51 +37,53 @@ SessionForm::ReplyHandler billAndOrder(ResponseModel::SuccessBlock success,
 
 }  // namespace
 
-void OrderProgressAPI::walkStarted(const Value& orderId, const Value& address,
-                                   Coordinate coordinate, SuccessBlock success, ErrorBlock error) {
+void OrderProgressAPI::walkStartedWithOrderID(const Value& orderId, const Value& address,
+                                              Coordinate coordinate, SuccessBlock success,
+                                              ErrorBlock error) {
   walkForm(orderId, address, coordinate)
       .send("walker/walk-started", FacadeReply::unmapped(std::move(success), std::move(error)));
 }
 
-void OrderProgressAPI::walkComplete(const Value& orderId, const Value& address,
-                                    Coordinate coordinate, SuccessBlock success, ErrorBlock error) {
+void OrderProgressAPI::walkCompleteWithOrderID(const Value& orderId, const Value& address,
+                                               Coordinate coordinate, SuccessBlock success,
+                                               ErrorBlock error) {
   walkForm(orderId, address, coordinate)
       .send("walker/walk-completed", billAndOrder(std::move(success), std::move(error)));
 }
 
-void OrderProgressAPI::cancelWalk(const Value& orderId, const Value& remark, SuccessBlock success,
-                                  ErrorBlock error) {
+void OrderProgressAPI::cancelWalkWithOrderID(const Value& orderId, const Value& remark,
+                                             SuccessBlock success, ErrorBlock error) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .add("remark", remark)
       .send("walker/order-terminated", FacadeReply::unmapped(std::move(success), std::move(error)));
 }
 
-void OrderProgressAPI::driverArrived(platform::Dictionary dict, SuccessBlock onSuccess,
-                                     ErrorBlock onFailure) {
+void OrderProgressAPI::driverArrivedWithDict(platform::Dictionary dict, SuccessBlock onSuccess,
+                                             ErrorBlock onFailure) {
   SessionForm(std::move(dict))
       .send("walker/walker-arrived",
             FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)));
 }
 
-void OrderProgressAPI::driverStarted(platform::Dictionary dict, SuccessBlock onSuccess,
-                                     ErrorBlock onFailure) {
+void OrderProgressAPI::driverStartedWithDict(platform::Dictionary dict, SuccessBlock onSuccess,
+                                             ErrorBlock onFailure) {
   SessionForm(std::move(dict))
       .send("walker/walker-started",
             FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)));
 }
 
-void OrderProgressAPI::runingDetail(const Value& orderId, Coordinate coordinate,
-                                    SuccessBlock onSuccess, ErrorBlock onFailure) {
+void OrderProgressAPI::runingDetailWithOrderId(const Value& orderId, Coordinate coordinate,
+                                               SuccessBlock onSuccess, ErrorBlock onFailure) {
   SessionForm form;
   addPosition(form.add("order_id", orderId), coordinate)
       .send("taxi/running-detail",
             FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)));
 }
 
-void OrderProgressAPI::finishDetail(const Value& orderId, Coordinate coordinate,
-                                    const Value& location, SuccessBlock onSuccess,
-                                    ErrorBlock onFailure) {
+void OrderProgressAPI::finishDetailWithOrderId(const Value& orderId, Coordinate coordinate,
+                                               const Value& location, SuccessBlock onSuccess,
+                                               ErrorBlock onFailure) {
   SessionForm form;
   addPosition(form.add("order_id", orderId), coordinate)
       .add("location", location)
@@ -89,8 +91,8 @@ void OrderProgressAPI::finishDetail(const Value& orderId, Coordinate coordinate,
       .send("walker/taxi-completed", billAndOrder(std::move(onSuccess), std::move(onFailure)));
 }
 
-void OrderProgressAPI::submitFeedBack(const Value& orderId, std::int64_t rating,
-                                      SuccessBlock onSuccess, ErrorBlock onFailure) {
+void OrderProgressAPI::submitFeedBackWithOrderId(const Value& orderId, std::int64_t rating,
+                                                 SuccessBlock onSuccess, ErrorBlock onFailure) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .add("rating", Value(rating))
@@ -100,8 +102,10 @@ void OrderProgressAPI::submitFeedBack(const Value& orderId, std::int64_t rating,
             &LoadingViewHost::hideApplicationLoadingView);
 }
 
-void OrderProgressAPI::goodsDeliveredToSequeceStops(const Value& orderId, const Value& sequence,
-                                                    SuccessBlock success, ErrorBlock error) {
+void OrderProgressAPI::goodsDeliveredToSequeceStopsWithOrderID(const Value& orderId,
+                                                               const Value& sequence,
+                                                               SuccessBlock success,
+                                                               ErrorBlock error) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .add("sequence", sequence)

@@ -4,9 +4,9 @@
 // the caller's closures; a failed transfer calls neither closure, and a form that lacks a stored
 // value or an argument is not sent (the error closure gets "暂无数据").
 //
-//   OrderProgressAPI::walkStarted(orderId, address, coordinate,
-//                                 [](Value reply, Value) { ... },
-//                                 [](const std::string& error) { ... });
+//   OrderProgressAPI::walkStartedWithOrderID(orderId, address, coordinate,
+//                                            [](Value reply, Value) { ... },
+//                                            [](const std::string& error) { ... });
 //
 // Class methods only; main thread.
 #pragma once
@@ -26,37 +26,38 @@ class OrderProgressAPI final {
 
   // "walker/walk-started" with "location" (the empty text for an absent or empty address) and the
   // coordinate in single precision. Success: (the whole reply, none).
-  static void walkStarted(const platform::Value& orderId, const platform::Value& address,
-                          Coordinate coordinate, SuccessBlock success, ErrorBlock error);
-  // "walker/walk-completed", with the form of walkStarted(). Success: ([data "bill" as a Bill,
-  // data "order" as an Order], none).
-  static void walkComplete(const platform::Value& orderId, const platform::Value& address,
-                           Coordinate coordinate, SuccessBlock success, ErrorBlock error);
+  static void walkStartedWithOrderID(const platform::Value& orderId, const platform::Value& address,
+                                     Coordinate coordinate, SuccessBlock success, ErrorBlock error);
+  // "walker/walk-completed", with the form of walkStartedWithOrderID(). Success: ([data "bill"
+  // as a Bill, data "order" as an Order], none).
+  static void walkCompleteWithOrderID(const platform::Value& orderId,
+                                      const platform::Value& address, Coordinate coordinate,
+                                      SuccessBlock success, ErrorBlock error);
   // "walker/order-terminated" with the driver's reason. Success: (the whole reply, none).
-  static void cancelWalk(const platform::Value& orderId, const platform::Value& remark,
-                         SuccessBlock success, ErrorBlock error);
+  static void cancelWalkWithOrderID(const platform::Value& orderId, const platform::Value& remark,
+                                    SuccessBlock success, ErrorBlock error);
   // "walker/walker-arrived" with the caller's form as it is. Success: (the whole reply, none).
-  static void driverArrived(platform::Dictionary dict, SuccessBlock onSuccess,
-                            ErrorBlock onFailure);
+  static void driverArrivedWithDict(platform::Dictionary dict, SuccessBlock onSuccess,
+                                    ErrorBlock onFailure);
   // "walker/walker-started" with the caller's form as it is. Success: (the whole reply, none).
-  static void driverStarted(platform::Dictionary dict, SuccessBlock onSuccess,
-                            ErrorBlock onFailure);
+  static void driverStartedWithDict(platform::Dictionary dict, SuccessBlock onSuccess,
+                                    ErrorBlock onFailure);
   // "taxi/running-detail" without the driver pair, the coordinate in double precision.
   // Success: (the whole reply, none).
-  static void runingDetail(const platform::Value& orderId, Coordinate coordinate,
-                           SuccessBlock onSuccess, ErrorBlock onFailure);
+  static void runingDetailWithOrderId(const platform::Value& orderId, Coordinate coordinate,
+                                      SuccessBlock onSuccess, ErrorBlock onFailure);
   // "walker/taxi-completed": the coordinate in double precision and the address, then the driver
   // pair. Success: ([data "bill" as a Bill, data "order" as an Order], none).
-  static void finishDetail(const platform::Value& orderId, Coordinate coordinate,
-                           const platform::Value& location, SuccessBlock onSuccess,
-                           ErrorBlock onFailure);
+  static void finishDetailWithOrderId(const platform::Value& orderId, Coordinate coordinate,
+                                      const platform::Value& location, SuccessBlock onSuccess,
+                                      ErrorBlock onFailure);
   // "walker/set-owner-rating" with an empty "comment". The application's loading overlay is
   // hidden first when the request ends, with or without a reply. Success: (the whole reply, none).
-  static void submitFeedBack(const platform::Value& orderId, std::int64_t rating,
-                             SuccessBlock onSuccess, ErrorBlock onFailure);
+  static void submitFeedBackWithOrderId(const platform::Value& orderId, std::int64_t rating,
+                                        SuccessBlock onSuccess, ErrorBlock onFailure);
   // "walker/batch-order-completed": the goods of the stop `sequence` are delivered.
   // Success: (the whole reply, none).
-  static void goodsDeliveredToSequeceStops(const platform::Value& orderId,
-                                           const platform::Value& sequence, SuccessBlock success,
-                                           ErrorBlock error);
+  static void goodsDeliveredToSequeceStopsWithOrderID(const platform::Value& orderId,
+                                                      const platform::Value& sequence,
+                                                      SuccessBlock success, ErrorBlock error);
 };

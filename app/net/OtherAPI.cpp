@@ -8,27 +8,27 @@
 #include "app/net/FacadeReply.h"
 #include "app/net/SessionForm.h"
 
-void OtherAPI::getAllCities(SuccessBlock success, ErrorBlock error) {
+void OtherAPI::getAllCitiesWithSuccessBlock(SuccessBlock success, ErrorBlock error) {
   SessionForm::withDriver().send("walker/locale-list",
                                  FacadeReply::mapped({ObjClass::of<Locales>()}, {"locales"},
                                                      std::move(success), std::move(error)));
 }
 
-void OtherAPI::getAllCarType(SuccessBlock success, ErrorBlock error) {
+void OtherAPI::getAllCarTypeWithSuccessBlock(SuccessBlock success, ErrorBlock error) {
   SessionForm::withDriver().send("walker/walker-types",
                                  FacadeReply::mapped({ObjClass::of<WalkerType>()}, {"walker_types"},
                                                      std::move(success), std::move(error)));
 }
 
-void OtherAPI::getAnnouncement(SuccessBlock success, ErrorBlock error) {
+void OtherAPI::getAnnouncementWithSuccessBlock(SuccessBlock success, ErrorBlock error) {
   SessionForm::withDriver().send(
       "walker/notification-list",
       FacadeReply::mapped({ObjClass::of<Announcement>()}, {"notifications"}, std::move(success),
                           std::move(error)));
 }
 
-void OtherAPI::getSingleAnnouncement(const platform::Value& notiID, SuccessBlock success,
-                                     ErrorBlock error) {
+void OtherAPI::getSingleAnnouncementWithnotiID(const platform::Value& notiID, SuccessBlock success,
+                                               ErrorBlock error) {
   SessionForm()
       .add("id", notiID)
       .send("walker/notification", FacadeReply::mapped({ObjClass::of<Announcement>()}, {"detail"},

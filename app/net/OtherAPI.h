@@ -3,7 +3,7 @@
 // a failed transfer calls neither closure, and a form that lacks a stored value or an argument is
 // not sent (the error closure gets "暂无数据").
 //
-//   OtherAPI::getAnnouncement([](Value list, Value) {
+//   OtherAPI::getAnnouncementWithSuccessBlock([](Value list, Value) {
 //     for (const Value& notice : list.at(0).list()) { auto a = notice.objectAs<Announcement>(); }
 //   }, [](const std::string& error) { ... });
 //
@@ -21,13 +21,13 @@ class OtherAPI final {
   OtherAPI() = delete;
 
   // "walker/locale-list". Success: ([data "locales" mapped onto Locales], none).
-  static void getAllCities(SuccessBlock success, ErrorBlock error);
+  static void getAllCitiesWithSuccessBlock(SuccessBlock success, ErrorBlock error);
   // "walker/walker-types". Success: ([data "walker_types" mapped onto WalkerType], none).
-  static void getAllCarType(SuccessBlock success, ErrorBlock error);
+  static void getAllCarTypeWithSuccessBlock(SuccessBlock success, ErrorBlock error);
   // "walker/notification-list". Success: ([data "notifications" mapped onto Announcement], none).
-  static void getAnnouncement(SuccessBlock success, ErrorBlock error);
+  static void getAnnouncementWithSuccessBlock(SuccessBlock success, ErrorBlock error);
   // "walker/notification" with "id" alone, no driver pair. Success: ([data "detail" mapped onto
   // Announcement], none).
-  static void getSingleAnnouncement(const platform::Value& notiID, SuccessBlock success,
-                                    ErrorBlock error);
+  static void getSingleAnnouncementWithnotiID(const platform::Value& notiID, SuccessBlock success,
+                                              ErrorBlock error);
 };

@@ -4,65 +4,42 @@
 #include <cstddef>
 
 #include "app/store/LocalFile.h"
+#include "app/store/OrderTable.h"
 #include "app/store/SqlText.h"
 
 using platform::Value;
 
 namespace {
 
-// The order table's first columns after its row key, in table order.
-constexpr std::string_view kOrderFields[] = {
-    "bill_created_at",
-    "destination_address",
-    "destination_latitude",
-    "destination_longitude",
-    "bill_base_miles",
-    "base_price",
-    "distance_cost",
-    "bill_free_loading_minute",
-    "bill_distance",
-    "bill_id",
-    "bill_loading_cost",
-    "bill_loading_time",
-    "bill_loading_time_unit",
-    "order_id",
-    "other_fee",
-    "owner_id",
-    "price_per_kilometer",
-    "price_per_loading_time_unit",
-    "price_per_minute",
-    "bill_remark",
-    "time_cost",
-    "bill_total",
-    "walker_id",
-    "walking_time",
-    "order_created_at",
-    "estimate_bill_distance",
-    "payment_mode",
-    "rating",
-    "status",
-    "type",
-    "walk_completed_at",
-    "walk_started_at",
-    "walker_car_num",
-    "walker_name",
-    "walker_portrait",
-    "walker_phone",
-    "walker_rating",
-    "walker_accepted_at",
-    "walker_arrived_at",
-};
+// allField() places the order table's columns up to "walker_arrived_at".
+constexpr std::size_t kAllFieldCount = 39;
 
 bool arePlainNames(const std::vector<std::string>& names) {
   return std::all_of(names.begin(), names.end(),
                      [](const std::string& name) { return SqlText::isPlainName(name); });
 }
 
+// "INSERT INTO '<table>' ('<c1>', '<c2>') VALUES (?, ?)" with one parameter per value.
+std::string insertText(std::string_view table, const std::vector<std::string>& columns,
+                       std::size_t valueCount) {
+  std::string sql = std::string("INSERT INTO '").append(table).append("' (");
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    sql.append(i == 0 ? "'" : ", '").append(columns[i]).append("'");
+  }
+  sql.append(") VALUES (");
+  for (std::size_t i = 0; i < valueCount; ++i) sql.append(i == 0 ? "?" : ", ?");
+  return sql.append(")");
+}
+
 // Binds the values to the parameters 1, 2, ... as their text, nil as NULL.
 bool bindTexts(SqliteStatement& statement, const std::vector<Value>& values) {
   int index = 0;
   for (const Value& value : values) {
-    if (!statement.bind(++index, value.isNil() ? value : Value(value.description()))) return false;
+    ++index;
+    const bool bound = value.isNil()    ? statement.bind(index, value)
+                       : value.isText() ? statement.bindText(index, value.text())
+                                        : statement.bindText(index, value.description());
+    if (!bound) return false;
   }
   return true;
 }
@@ -76,7 +53,9 @@ DbFile& DbFile::sharedInstance() {
 
 void DbFile::initialize() {
   int position = 0;
-  for (std::string_view field : kOrderFields) allField_.set(field, std::to_string(++position));
+  for (std::string_view field : OrderTable::columns().first(kAllFieldCount)) {
+    allField_.set(field, std::to_string(++position));
+  }
 }
 
 std::string DbFile::dataFilePath() const {
@@ -91,12 +70,37 @@ bool DbFile::openDB() {
 template <class Result, class Body>
 Result DbFile::withOpenDB(Result unopened, Body body) {
   DbFile& shared = sharedInstance();
+  if (shared.inTransaction_) return body(*shared.db_);
   if (!shared.openDB()) return unopened;
   struct Closer {
     std::unique_ptr<SqliteConnection>& db;
     ~Closer() { db.reset(); }
   } closer{shared.db_};
   return body(*shared.db_);
+}
+
+bool DbFile::inOneTransaction(const std::function<void()>& body) {
+  DbFile& shared = sharedInstance();
+  if (shared.inTransaction_) {
+    body();
+    return true;
+  }
+  bool ran = false;
+  const bool committed = withOpenDB(false, [&](SqliteConnection& db) {
+    SqliteTransaction transaction(db);
+    if (!transaction.began()) return false;
+    shared.inTransaction_ = true;
+    struct Ending {
+      bool& inTransaction;
+      ~Ending() { inTransaction = false; }
+    } ending{shared.inTransaction_};
+    ran = true;
+    body();
+    return transaction.commit();
+  });
+  // Without a transaction the calls open the file one by one, as they do outside.
+  if (!ran) body();
+  return committed;
 }
 
 bool DbFile::createList(std::string_view table, const std::vector<std::string>& definitions) {
@@ -115,17 +119,30 @@ bool DbFile::insertList(std::string_view table, const std::vector<std::string>& 
       !arePlainNames(columns)) {
     return false;
   }
-  std::string sql = std::string("INSERT INTO '").append(table).append("' (");
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    sql.append(i == 0 ? "'" : ", '").append(columns[i]).append("'");
-  }
-  sql.append(") VALUES (");
-  for (std::size_t i = 0; i < values.size(); ++i) sql.append(i == 0 ? "?" : ", ?");
-  sql.append(")");
   return withOpenDB(false, [&](SqliteConnection& db) {
-    std::optional<SqliteStatement> insert = db.prepare(sql);
+    std::optional<SqliteStatement> insert = db.prepare(insertText(table, columns, values.size()));
     return insert && bindTexts(*insert, values) && insert->run();
   });
+}
+
+std::size_t DbFile::insertLists(std::string_view table, const std::vector<std::string>& columns,
+                                const std::vector<std::vector<Value>>& rows) {
+  if (!SqlText::isPlainName(table) || columns.empty() || !arePlainNames(columns)) return 0;
+  std::size_t stored = 0;
+  const bool committed = inOneTransaction([&] {
+    withOpenDB(false, [&](SqliteConnection& db) {
+      std::optional<SqliteStatement> insert =
+          db.prepare(insertText(table, columns, columns.size()));
+      if (!insert) return false;
+      for (const std::vector<Value>& values : rows) {
+        if (values.size() != columns.size()) continue;
+        if (bindTexts(*insert, values) && insert->run()) ++stored;
+        insert->reset();
+      }
+      return true;
+    });
+  });
+  return committed ? stored : 0;
 }
 
 std::optional<DbFile::Rows> DbFile::rowsOf(std::string_view table, const std::string& sql) {

@@ -14,7 +14,9 @@
 // background cache rewrite never makes these statements fail. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,12 +45,26 @@ class DbFile final {
   // Opens the file (creating it when missing) as the connection of the current call.
   bool openDB();
 
+  // Runs `body` with every call in it sharing one opening of the file and one transaction,
+  // committed at the end, so that a change of several statements costs one write to the disk. A
+  // call that fails inside fails alone, as it would outside. Inside another, it is part of that
+  // one. False when the file cannot be opened or the transaction cannot begin or commit; the body
+  // then still runs, each call on its own.
+  static bool inOneTransaction(const std::function<void()>& body);
+
   // "create table if not exists <table>(ID INTEGER PRIMARY KEY AUTOINCREMENT, <def> ...)".
   static bool createList(std::string_view table, const std::vector<std::string>& definitions);
   // One row: "INSERT INTO '<table>' ('<c1>', '<c2>') VALUES (?, ?)"; each value enters as its
   // text (nil as NULL). False for an empty table or an empty column or value list.
   static bool insertList(std::string_view table, const std::vector<std::string>& columns,
                          const std::vector<platform::Value>& values);
+  // Each row as insertList() stores it, in order, but on one opening of the file, in one
+  // transaction and through one prepared statement (the login stores hundreds of orders at once).
+  // A row the database refuses, or whose values do not match the columns one for one, is left out
+  // and the others are kept. The number of rows stored: 0 for a name or columns insertList()
+  // refuses, or when the transaction cannot be committed.
+  static std::size_t insertLists(std::string_view table, const std::vector<std::string>& columns,
+                                 const std::vector<std::vector<platform::Value>>& rows);
   // "SELECT * from <table> where <condition>". Empty when the file cannot be opened; none for an
   // empty table or a statement that cannot be prepared or fails.
   static std::optional<Rows> searchListByValue(std::string_view table, std::string_view condition);
@@ -82,4 +98,5 @@ class DbFile final {
 
   platform::Dictionary allField_;
   std::unique_ptr<SqliteConnection> db_;
+  bool inTransaction_ = false;  // db_ serves every call until inOneTransaction() ends
 };

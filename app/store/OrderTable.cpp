@@ -159,10 +159,15 @@ constexpr std::string_view kLocationColumns[] = {"name",
 
 constexpr std::string_view kNoticeColumn = "notificationId";
 
-// The columns hold text: the conditions compare numeric values, so that "status<10" holds for 9
-// and an award of "0.0" counts as none. The creation time's "yyyy-MM-dd HH:mm:ss" text sorts
-// newest first.
-constexpr OrderTable::ResumeCondition kResumeConditions[] = {
+struct ResumeCondition {
+  OrderTable::ResumeTarget target;
+  std::string_view condition;  // the "where" part, newest first
+};
+
+// Tried in this order. The columns hold text: the conditions compare numeric values, so that
+// "status<10" holds for 9 and an award of "0.0" counts as none. The creation time's
+// "yyyy-MM-dd HH:mm:ss" text sorts newest first.
+constexpr ResumeCondition kResumeConditions[] = {
     {OrderTable::ResumeTarget::RewardNoMoney,
      "CAST(order_type AS REAL)=10 and CAST(status AS REAL)>2 and CAST(status AS REAL)<6 and "
      "CAST(award_price AS REAL)<=0 ORDER BY order_created_at DESC"},
@@ -176,6 +181,11 @@ constexpr OrderTable::ResumeCondition kResumeConditions[] = {
      "CAST(order_type AS REAL)=1 and CAST(status AS REAL)>=6 and CAST(status AS REAL)<>8 and "
      "CAST(status AS REAL)<10 ORDER BY order_created_at DESC"},
 };
+
+const std::vector<std::string>& columnList() {
+  static const std::vector<std::string> kNames(kColumnNames.begin(), kColumnNames.end());
+  return kNames;
+}
 
 std::vector<std::string> textColumns(std::span<const std::string_view> names) {
   std::vector<std::string> definitions;
@@ -194,29 +204,39 @@ std::span<const std::string_view> OrderTable::locationColumns() {
   return kLocationColumns;
 }
 
-std::span<const OrderTable::ResumeCondition> OrderTable::resumeConditions() {
-  return kResumeConditions;
-}
-
 void OrderTable::rebuild() {
-  DbFile::dropTableWithTableName(kTableName);
-  DbFile::createList(kNoticeTableName, textColumns(std::span(&kNoticeColumn, 1)));
-  DbFile::createList(kTableName, textColumns(columns()));
-  DbFile::createList(kLocationTableName, textColumns(locationColumns()));
+  // One transaction: the four statements cost one write to the disk, not one each.
+  DbFile::inOneTransaction([] {
+    DbFile::dropTableWithTableName(kTableName);
+    DbFile::createList(kNoticeTableName, textColumns(std::span(&kNoticeColumn, 1)));
+    DbFile::createList(kTableName, textColumns(columns()));
+    DbFile::createList(kLocationTableName, textColumns(locationColumns()));
+  });
 }
 
 bool OrderTable::insert(Order& order) {
-  static const std::vector<std::string> kNames(kColumnNames.begin(), kColumnNames.end());
   order.setOrder_id(order.id);
-  return DbFile::insertList(kTableName, kNames, valuesOf(order));
+  return DbFile::insertList(kTableName, columnList(), valuesOf(order));
+}
+
+std::size_t OrderTable::insertAll(std::span<const std::shared_ptr<Order>> orders) {
+  std::vector<std::vector<Value>> rows;
+  rows.reserve(orders.size());
+  for (const std::shared_ptr<Order>& order : orders) {
+    if (!order) continue;
+    order->setOrder_id(order->id);
+    rows.push_back(valuesOf(*order));
+  }
+  return DbFile::insertLists(kTableName, columnList(), rows);
 }
 
 std::vector<Value> OrderTable::valuesOf(const Order& order) {
+  static const Value kEmpty("");  // copies share its text
   std::vector<Value> values;
   values.reserve(kColumnCount);
   for (const Column& column : kColumns) {
     Value value = column.stored(order);
-    values.push_back(value.isNil() ? Value("") : std::move(value));
+    values.push_back(value.isNil() ? kEmpty : std::move(value));
   }
   return values;
 }

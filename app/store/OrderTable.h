@@ -4,15 +4,16 @@
 // integer or 32-bit float the column stands for. The login also creates the pop-out notice table
 // and the (unused) location table here.
 //
-//   OrderTable::rebuild();                        // at every login: the orders of the last one
-//   only for (auto& order : orders) OrderTable::insert(*order); if (auto resume =
-//   OrderTable::resumeRows()) route(resume->target, resume->rows);
+//   OrderTable::rebuild();        // at every login: the table keeps the last login's orders only
+//   OrderTable::insertAll(orders);
+//   if (auto resume = OrderTable::resumeRows()) route(resume->target, resume->rows.front());
 //
 // Values are bound, never pasted into SQL, so a quote or a comma in a remark is stored whole. The
 // resume conditions compare "order_type", "status" and "award_price" by their numeric value, and a
 // field the order lacks is stored as an empty text, which counts as 0. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,10 +33,6 @@ class OrderTable final {
 
   // Which screen a stored order leads back to.
   enum class ResumeTarget { RewardNoMoney, Reward, InProgress, Rating };
-  struct ResumeCondition {
-    ResumeTarget target;
-    std::string_view condition;  // the "where" part, newest first
-  };
   struct Resume {
     ResumeTarget target;
     DbFile::Rows rows;  // newest first, never empty
@@ -46,8 +43,6 @@ class OrderTable final {
   // The 45 column names after "ID", in table order.
   static std::span<const std::string_view> columns();
   static std::span<const std::string_view> locationColumns();
-  // The four conditions in the order they are tried.
-  static std::span<const ResumeCondition> resumeConditions();
 
   // Drops the order table, then creates, when missing, the notice, order and location tables.
   // Failures are not reported: the steps after them run all the same.
@@ -55,6 +50,9 @@ class OrderTable final {
   // Sets the order's order_id to its id, then stores one row of the 45 values. False when the
   // database refused it; the order is then left out.
   static bool insert(Order& order);
+  // insert() for each order in turn, but all in one transaction on one opening of the file, as
+  // the login stores its orders. Null entries are skipped. The number of orders stored.
+  static std::size_t insertAll(std::span<const std::shared_ptr<Order>> orders);
   // The 45 values of the order in column order: numbers as decimal text, texts as they are, an
   // empty text for a field the order lacks.
   static std::vector<platform::Value> valuesOf(const Order& order);

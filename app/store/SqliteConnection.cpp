@@ -54,14 +54,17 @@ bool SqliteStatement::bind(int index, const Value& value) {
       result = sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
       break;
     }
-    default: {
-      const std::string text = value.isText() ? value.text() : value.description();
-      result = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                                   SQLITE_UTF8);
-      break;
-    }
+    case Value::Kind::Text:
+      return bindText(index, value.text());
+    default:
+      return bindText(index, value.description());
   }
   return result == SQLITE_OK;
+}
+
+bool SqliteStatement::bindText(int index, std::string_view text) {
+  return sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                             SQLITE_UTF8) == SQLITE_OK;
 }
 
 bool SqliteStatement::bind(std::string_view name, const Value& value) {
@@ -84,6 +87,11 @@ bool SqliteStatement::run() {
   Step result = step();
   while (result == Step::Row) result = step();
   return result == Step::Done;
+}
+
+void SqliteStatement::reset() {
+  sqlite3_reset(statement_);  // repeats the last step's error, which run() has already reported
+  sqlite3_clear_bindings(statement_);
 }
 
 int SqliteStatement::columnCount() const {

@@ -35,10 +35,15 @@ class SqliteStatement final {
   // NULL, anything else as its "%@" text. `index` counts from 1; `name` includes its ":".
   bool bind(int index, const platform::Value& value);
   bool bind(std::string_view name, const platform::Value& value);
+  // Binds the text as it is (SQLite keeps a copy).
+  bool bindText(int index, std::string_view text);
 
   Step step();
   // Steps to the end, dropping any rows; true when the statement finished.
   bool run();
+  // Makes the statement ready to run again, its values cleared, so that one prepared statement
+  // serves many rows.
+  void reset();
 
   // Available before the first step.
   int columnCount() const;

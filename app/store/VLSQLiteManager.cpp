@@ -35,6 +35,48 @@ std::string insertText(std::string_view table, const std::vector<std::string>& k
       .append(")");
 }
 
+// The keys of the dictionary that name a column of the table (ignoring case), in its order.
+std::vector<std::string> keptKeys(const std::vector<std::string>& columns, const Dictionary& dict) {
+  std::vector<std::string> kept;
+  for (const auto& [key, value] : dict) {
+    if (SqlText::isPlainName(key) && CRBoost::array::containsKeyIgnoreCase(columns, key)) {
+      kept.push_back(key);
+    }
+  }
+  return kept;
+}
+
+// Inserts rows into one table. The rows of a rewrite share their keys, so the table's columns are
+// read once and a statement is prepared again only for a row whose kept keys differ from the
+// previous row's.
+class RowInserter final {
+ public:
+  RowInserter(SqliteConnection& db, std::string_view table)
+      : db_(db), table_(table), columns_(columnsOf(db, table)) {}
+
+  bool insert(const Dictionary& dict) {
+    std::vector<std::string> kept = keptKeys(columns_, dict);
+    if (!statement_ || kept != keys_) {
+      // With no key kept the statement is malformed, and fails here.
+      statement_ = db_.prepare(insertText(table_, kept));
+      keys_ = std::move(kept);
+      if (!statement_) return false;
+    }
+    statement_->reset();
+    for (const std::string& key : keys_) {
+      if (!statement_->bind(":" + key, dict[key])) return false;
+    }
+    return statement_->run();
+  }
+
+ private:
+  SqliteConnection& db_;
+  std::string_view table_;
+  std::vector<std::string> columns_;
+  std::vector<std::string> keys_;  // those the statement was prepared for
+  std::optional<SqliteStatement> statement_;
+};
+
 // A table name and column definitions fit to create a table from.
 bool isPlainSchema(std::string_view table, const std::vector<std::string>& column) {
   return SqlText::isPlainName(table) && !column.empty() && SqlText::arePlainDefinitions(column);
@@ -90,26 +132,14 @@ std::vector<Dictionary> VLSQLiteManager::arrayWithTableName(std::string_view tab
 
 bool VLSQLiteManager::insertRow(SqliteConnection& db, std::string_view table,
                                 const Dictionary& dict) {
-  const std::vector<std::string> columns = columnsOf(db, table);
-  std::vector<std::string> kept;
-  for (const auto& [key, value] : dict) {
-    if (SqlText::isPlainName(key) && CRBoost::array::containsKeyIgnoreCase(columns, key)) {
-      kept.push_back(key);
-    }
-  }
-  // With no key kept the statement is malformed, and fails here.
-  std::optional<SqliteStatement> insert = db.prepare(insertText(table, kept));
-  if (!insert) return false;
-  for (const std::string& key : kept) {
-    if (!insert->bind(":" + key, dict[key])) return false;
-  }
-  return insert->run();
+  return RowInserter(db, table).insert(dict);
 }
 
 bool VLSQLiteManager::insertRows(SqliteConnection& db, std::string_view table,
                                  const std::vector<Dictionary>& rows) {
+  RowInserter inserter(db, table);
   for (const Dictionary& row : rows) {
-    if (!insertRow(db, table, row)) return false;
+    if (!inserter.insert(row)) return false;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::PropertyList {
 namespace {
@@ -150,6 +152,56 @@ Value fromNode(plist_t node) {
   return Value();
 }
 
+// libplist 2.2 aborts on an assertion when it reads a dictionary key holding U+0000, which a
+// binary property list can carry in a UTF-16 string. Such a file is refused before libplist sees
+// it: no UTF-16 string that the offset table points at may hold a zero code unit.
+bool hasUtf16Nul(std::string_view bytes) {
+  constexpr std::string_view kMagic = "bplist00";
+  constexpr std::size_t kTrailerSize = 32;
+  if (bytes.size() < kMagic.size() + kTrailerSize || !bytes.starts_with(kMagic)) return false;
+  const auto byteAt = [bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+  // A big-endian number of `width` bytes at `at`, which the caller has checked fit.
+  const auto numberAt = [&byteAt](std::size_t at, std::size_t width) {
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < width; ++i) number = number << 8 | byteAt(at + i);
+    return number;
+  };
+  const std::size_t size = bytes.size();
+  const std::size_t trailer = size - kTrailerSize;
+  const std::size_t offset_width = byteAt(trailer + 6);
+  const std::uint64_t object_count = numberAt(trailer + 8, 8);
+  const std::uint64_t table = numberAt(trailer + 24, 8);
+  if (offset_width == 0 || offset_width > 8 || table >= size) return false;
+
+  // Where two zero bytes start, by the parity of the position: a zero code unit of a string
+  // starting at `at` is such a pair at an even distance from `at`. Found by a search per string,
+  // so that strings that overlap cost no more than the file's size.
+  std::vector<std::size_t> zero_pairs[2];
+  for (std::size_t at = 0; at + 1 < size; ++at) {
+    if (byteAt(at) == 0 && byteAt(at + 1) == 0) zero_pairs[at % 2].push_back(at);
+  }
+  const std::uint64_t entries =
+      std::min<std::uint64_t>(object_count, (size - table) / offset_width);
+  for (std::uint64_t i = 0; i < entries; ++i) {
+    const std::uint64_t object = numberAt(table + i * offset_width, offset_width);
+    if (object >= size || byteAt(object) >> 4 != 0x6) continue;  // not a UTF-16 string
+    std::uint64_t units = byteAt(object) & 0xF;
+    std::size_t at = object + 1;
+    if (units == 0xF) {  // the length follows as an integer object
+      if (at >= size || byteAt(at) >> 4 != 0x1) continue;
+      const std::size_t width = std::size_t{1} << (byteAt(at) & 0xF);
+      if (width > 8 || width > size - at - 1) continue;
+      units = numberAt(at + 1, width);
+      at += 1 + width;
+    }
+    const std::size_t end = at + 2 * std::min<std::uint64_t>(units, (size - at) / 2);
+    const std::vector<std::size_t>& pairs = zero_pairs[at % 2];
+    const auto pair = std::lower_bound(pairs.begin(), pairs.end(), at);
+    if (pair != pairs.end() && *pair + 2 <= end) return true;
+  }
+  return false;
+}
+
 bool writeAll(int fd, const std::string& bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -172,7 +224,8 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::optional<Value> parse(std::string_view bytes) {
-  if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+  if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max() ||
+      hasUtf16Nul(bytes)) {
     return std::nullopt;
   }
   plist_t raw = nullptr;

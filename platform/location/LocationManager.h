@@ -5,9 +5,10 @@
 //   manager.setDesiredAccuracy(LocationAccuracy::BestForNavigation);
 //   manager.setDistanceFilter(200.0);
 //   manager.setDelegate(listener);             // held weakly
-//   if (!isAuthorized(LocationManager::authorizationStatus()))
-//   manager.requestAlwaysAuthorization(); manager.startUpdatingLocation();           //
-//   listener->didUpdateLocations(...) on later passes
+//   if (!isAuthorized(LocationManager::authorizationStatus())) {
+//     manager.requestAlwaysAuthorization();
+//   }
+//   manager.startUpdatingLocation();           // listener->didUpdateLocations(...) later
 //
 // Fixes reach an updating manager only while location services are enabled and the application
 // is authorised; starting while services are off, or while locating is denied or restricted,

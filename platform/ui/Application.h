@@ -63,7 +63,8 @@ class Application final {
   std::shared_ptr<Window> keyWindow() const { return state_.key_window.lock(); }
 
   // ---- Addresses. An address can be opened when its scheme (before the first ":", in any case)
-  // is openable: by default "http", "https", "tel", "prefs" and "app-settings".
+  // is openable: by default "http", "https", "tel", "prefs", "app-settings" and the store
+  // application's "itms-apps".
   bool canOpenURL(std::string_view url) const;
   // Records the address and returns true when it can be opened; otherwise does nothing.
   bool openURL(std::string_view url);
@@ -141,7 +142,8 @@ class Application final {
     std::shared_ptr<ApplicationDelegate> delegate;
     std::vector<std::weak_ptr<Window>> windows;
     std::weak_ptr<Window> key_window;
-    std::vector<std::string> openable_schemes{"http", "https", "tel", "prefs", "app-settings"};
+    std::vector<std::string> openable_schemes{"http",  "https",        "tel",
+                                              "prefs", "app-settings", "itms-apps"};
     std::vector<std::string> opened_urls;
     std::int64_t badge_number = 0;
     bool idle_timer_disabled = false;

@@ -166,15 +166,31 @@ INSTANTIATE_TEST_SUITE_P(Report, SessionTest,
                                            SessionCase{"IsloginNoStillCounts", true, true, true}),
                          app::test::CaseName());
 
-TEST_F(ReportTest, WithoutATokenTicksStartLocatingButSendNothing) {
+struct NoTokenCase {
+  std::string name;
+  Value openOrder;
+};
+
+class NoTokenTest : public ReportTest, public ::testing::WithParamInterface<NoTokenCase> {};
+
+// The detail cannot be asked for without a token: that is no refusal, so no warning either.
+TEST_P(NoTokenTest, TicksStartLocatingButSendAndShowNothing) {
   logIn();
   defaults().removeObjectForKey("kAccessTokenKey");
-  start();
+  BackGroundRuningUtil& reporter = start();
+  reporter.setOrderId(GetParam().openOrder);
   loop_.runFor(BackGroundRuningUtil::kReportInterval);
 
   EXPECT_TRUE(VLBaseLocationManager::sharedInstance()->locationManager().isUpdatingLocation());
   EXPECT_TRUE(transport_->requests().empty());
+  EXPECT_EQ(overlay(), nullptr);
+  EXPECT_EQ(reporter.orderId(), GetParam().openOrder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Report, NoTokenTest,
+                         ::testing::Values(NoTokenCase{"NoOpenOrder", Value()},
+                                           NoTokenCase{"OpenOrder", Value(120)}),
+                         app::test::CaseName());
 
 // ---- The form and the timing
 

@@ -1,5 +1,5 @@
-// Filling an order from the server: its nested entities and lists, the order id and the decided
-// rule that a text or a number where an entity or a list belongs leaves that member empty.
+// Filling an order from the server: its nested entities and lists, the order id and the rule
+// that a text or a number where an entity or a list belongs leaves that member empty.
 
 #include <gtest/gtest.h>
 

@@ -69,11 +69,14 @@ TEST_F(AFNHelperTest, WithoutFormNothingIsAdded) {
   EXPECT_TRUE(transport_->requests()[0].form.empty());
 }
 
-TEST_F(AFNHelperTest, OtherMethodIsPassedOnForAQuery) {
-  auto helper = AFNHelper::initWithRequestMethod("POST");
-  helper->setStrReqMethod("GET");
-  helper->getDataFromPath("walker/track", nullptr, {});
-  EXPECT_EQ(transport_->requests().at(0).method, "GET");
+TEST_F(AFNHelperTest, AnyOtherMethodSendsTheFormAsTheQueryOfAGet) {
+  for (const char* method : {"GET", "PUT", "post"}) {
+    SCOPED_TRACE(method);
+    auto helper = AFNHelper::initWithRequestMethod("POST");
+    helper->setStrReqMethod(method);
+    helper->getDataFromPath("walker/track", nullptr, {});
+    EXPECT_EQ(transport_->requests().back().method, "GET");
+  }
 }
 
 struct AddressCase {

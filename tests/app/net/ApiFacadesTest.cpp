@@ -133,37 +133,49 @@ const Dictionary kTransfer{{"verify_code", "123456"},
 
 std::vector<FacadeCase> facadeCases() {
   return {
-      {"changeOnworkState",
-       [](Received& r) { OrderListeningAPI::changeOnworkState(r.success(), r.error()); },
+      {"changeOnworkStateWithSuccessBlock",
+       [](Received& r) {
+         OrderListeningAPI::changeOnworkStateWithSuccessBlock(r.success(), r.error());
+       },
        "walker/toggle-state", withDriver({})},
-      {"availableOrder",
-       [](Received& r) { OrderListeningAPI::availableOrder(r.success(), r.error()); },
+      {"availableOrderWithSuccessBlock",
+       [](Received& r) {
+         OrderListeningAPI::availableOrderWithSuccessBlock(r.success(), r.error());
+       },
        "walker/available-orders",
        withDriver({{"type", "3"}}),
        {unchanged("your_orders", List{Dictionary{{"order_id", 5}}}), entities<Order>("orders")}},
-      {"orderDetail",
-       [](Received& r) { OrderListeningAPI::orderDetail(kOrderId, r.success(), r.error()); },
+      {"orderDetailWithOrderID",
+       [](Received& r) {
+         OrderListeningAPI::orderDetailWithOrderID(kOrderId, r.success(), r.error());
+       },
        "walker/order-detail",
        withDriver({{"order_id", "1001"}}),
        {entity<Order>("order")}},
-      {"respondOrder",
-       [](Received& r) { OrderListeningAPI::respondOrder(kOrderId, r.success(), r.error()); },
-       "walker/respond-order", withDriver({{"order_id", "1001"}})},
-      {"checkIFActive",
-       [](Received& r) { OrderListeningAPI::checkIFActive(r.success(), r.error()); },
-       "walker/check-state", withDriver({})},
-      {"walkStarted",
+      {"respondOrderWithOrderID",
        [](Received& r) {
-         OrderProgressAPI::walkStarted(kOrderId, Value(), kPoint, r.success(), r.error());
+         OrderListeningAPI::respondOrderWithOrderID(kOrderId, r.success(), r.error());
+       },
+       "walker/respond-order", withDriver({{"order_id", "1001"}})},
+      {"checkIFActiveWithSuccessBlock",
+       [](Received& r) {
+         OrderListeningAPI::checkIFActiveWithSuccessBlock(r.success(), r.error());
+       },
+       "walker/check-state", withDriver({})},
+      {"walkStartedWithOrderID",
+       [](Received& r) {
+         OrderProgressAPI::walkStartedWithOrderID(kOrderId, Value(), kPoint, r.success(),
+                                                  r.error());
        },
        "walker/walk-started",
        withDriver({{"order_id", "1001"},
                    {"location", ""},
                    {"latitude", "31.230412"},
                    {"longitude", "121.47371"}})},
-      {"walkComplete",
+      {"walkCompleteWithOrderID",
        [](Received& r) {
-         OrderProgressAPI::walkComplete(kOrderId, "人民路 1 号", kPoint, r.success(), r.error());
+         OrderProgressAPI::walkCompleteWithOrderID(kOrderId, "人民路 1 号", kPoint, r.success(),
+                                                   r.error());
        },
        "walker/walk-completed",
        withDriver({{"order_id", "1001"},
@@ -171,26 +183,31 @@ std::vector<FacadeCase> facadeCases() {
                    {"latitude", "31.230412"},
                    {"longitude", "121.47371"}}),
        {entity<Bill>("bill"), entity<Order>("order")}},
-      {"cancelWalk",
+      {"cancelWalkWithOrderID",
        [](Received& r) {
-         OrderProgressAPI::cancelWalk(kOrderId, "堵车 & 改期", r.success(), r.error());
+         OrderProgressAPI::cancelWalkWithOrderID(kOrderId, "堵车 & 改期", r.success(), r.error());
        },
        "walker/order-terminated", withDriver({{"order_id", "1001"}, {"remark", "堵车 & 改期"}})},
-      {"driverArrived",
-       [](Received& r) { OrderProgressAPI::driverArrived(kPassengerForm, r.success(), r.error()); },
-       "walker/walker-arrived", kPassengerFields},
-      {"driverStarted",
-       [](Received& r) { OrderProgressAPI::driverStarted(kPassengerForm, r.success(), r.error()); },
-       "walker/walker-started", kPassengerFields},
-      {"runingDetail",
+      {"driverArrivedWithDict",
        [](Received& r) {
-         OrderProgressAPI::runingDetail(kOrderId, kPoint, r.success(), r.error());
+         OrderProgressAPI::driverArrivedWithDict(kPassengerForm, r.success(), r.error());
+       },
+       "walker/walker-arrived", kPassengerFields},
+      {"driverStartedWithDict",
+       [](Received& r) {
+         OrderProgressAPI::driverStartedWithDict(kPassengerForm, r.success(), r.error());
+       },
+       "walker/walker-started", kPassengerFields},
+      {"runingDetailWithOrderId",
+       [](Received& r) {
+         OrderProgressAPI::runingDetailWithOrderId(kOrderId, kPoint, r.success(), r.error());
        },
        "taxi/running-detail",
        {{"order_id", "1001"}, {"longitude", "121.47371234567"}, {"latitude", "31.23041234567"}}},
-      {"finishDetail",
+      {"finishDetailWithOrderId",
        [](Received& r) {
-         OrderProgressAPI::finishDetail(kOrderId, kPoint, "人民路 1 号", r.success(), r.error());
+         OrderProgressAPI::finishDetailWithOrderId(kOrderId, kPoint, "人民路 1 号", r.success(),
+                                                   r.error());
        },
        "walker/taxi-completed",
        {{"order_id", "1001"},
@@ -200,32 +217,35 @@ std::vector<FacadeCase> facadeCases() {
         {"walker_id", "42"},
         {"token", "tok-1"}},
        {entity<Bill>("bill"), entity<Order>("order")}},
-      {"submitFeedBack",
-       [](Received& r) { OrderProgressAPI::submitFeedBack(kOrderId, 5, r.success(), r.error()); },
+      {"submitFeedBackWithOrderId",
+       [](Received& r) {
+         OrderProgressAPI::submitFeedBackWithOrderId(kOrderId, 5, r.success(), r.error());
+       },
        "walker/set-owner-rating",
        withDriver({{"order_id", "1001"}, {"rating", "5"}, {"comment", ""}})},
-      {"goodsDeliveredToSequeceStops",
+      {"goodsDeliveredToSequeceStopsWithOrderID",
        [](Received& r) {
-         OrderProgressAPI::goodsDeliveredToSequeceStops(kOrderId, 2, r.success(), r.error());
+         OrderProgressAPI::goodsDeliveredToSequeceStopsWithOrderID(kOrderId, 2, r.success(),
+                                                                   r.error());
        },
        "walker/batch-order-completed", withDriver({{"order_id", "1001"}, {"sequence", "2"}})},
-      {"getAllCities",
-       [](Received& r) { OtherAPI::getAllCities(r.success(), r.error()); },
+      {"getAllCitiesWithSuccessBlock",
+       [](Received& r) { OtherAPI::getAllCitiesWithSuccessBlock(r.success(), r.error()); },
        "walker/locale-list",
        withDriver({}),
        {entities<Locales>("locales")}},
-      {"getAllCarType",
-       [](Received& r) { OtherAPI::getAllCarType(r.success(), r.error()); },
+      {"getAllCarTypeWithSuccessBlock",
+       [](Received& r) { OtherAPI::getAllCarTypeWithSuccessBlock(r.success(), r.error()); },
        "walker/walker-types",
        withDriver({}),
        {entities<WalkerType>("walker_types")}},
-      {"getAnnouncement",
-       [](Received& r) { OtherAPI::getAnnouncement(r.success(), r.error()); },
+      {"getAnnouncementWithSuccessBlock",
+       [](Received& r) { OtherAPI::getAnnouncementWithSuccessBlock(r.success(), r.error()); },
        "walker/notification-list",
        withDriver({}),
        {entities<Announcement>("notifications")}},
-      {"getSingleAnnouncement",
-       [](Received& r) { OtherAPI::getSingleAnnouncement(12, r.success(), r.error()); },
+      {"getSingleAnnouncementWithnotiID",
+       [](Received& r) { OtherAPI::getSingleAnnouncementWithnotiID(12, r.success(), r.error()); },
        "walker/notification",
        {{"id", "12"}},
        {entity<Announcement>("detail")}},
@@ -387,31 +407,43 @@ Dictionary without(Dictionary dictionary, std::string_view key) {
 std::vector<MissingCase> missingCases() {
   return {
       {"NoStoredWalkerId", "walker_id",
-       [](Received& r) { OrderListeningAPI::changeOnworkState(r.success(), r.error()); }},
+       [](Received& r) {
+         OrderListeningAPI::changeOnworkStateWithSuccessBlock(r.success(), r.error());
+       }},
       {"NoStoredTokenAfterTheOwnFields", "kAccessTokenKey",
        [](Received& r) {
-         OrderProgressAPI::finishDetail(kOrderId, kPoint, "人民路", r.success(), r.error());
+         OrderProgressAPI::finishDetailWithOrderId(kOrderId, kPoint, "人民路", r.success(),
+                                                   r.error());
        }},
       {"NoStoredType", "type",
-       [](Received& r) { OrderListeningAPI::availableOrder(r.success(), r.error()); }},
+       [](Received& r) {
+         OrderListeningAPI::availableOrderWithSuccessBlock(r.success(), r.error());
+       }},
       {"NoStoredVerifyIdToBind", "verify_id",
        [](Received& r) { MyWalletAPI::bindAlipay(kAccount, r.success(), r.error()); }},
       {"NoStoredVerifyIdToWithdraw", "verify_id",
        [](Received& r) { MyWalletAPI::withdraw(kTransfer, r.success(), r.errorWithData()); }},
       {"AbsentOrderId", "",
-       [](Received& r) { OrderListeningAPI::orderDetail(Value(), r.success(), r.error()); }},
+       [](Received& r) {
+         OrderListeningAPI::orderDetailWithOrderID(Value(), r.success(), r.error());
+       }},
       {"NullOrderId", "",
-       [](Received& r) { OrderListeningAPI::respondOrder(Value::null, r.success(), r.error()); }},
+       [](Received& r) {
+         OrderListeningAPI::respondOrderWithOrderID(Value::null, r.success(), r.error());
+       }},
       {"AbsentRemark", "",
        [](Received& r) {
-         OrderProgressAPI::cancelWalk(kOrderId, Value(), r.success(), r.error());
+         OrderProgressAPI::cancelWalkWithOrderID(kOrderId, Value(), r.success(), r.error());
        }},
       {"AbsentLocation", "",
        [](Received& r) {
-         OrderProgressAPI::finishDetail(kOrderId, kPoint, Value(), r.success(), r.error());
+         OrderProgressAPI::finishDetailWithOrderId(kOrderId, kPoint, Value(), r.success(),
+                                                   r.error());
        }},
       {"AbsentNoticeId", "",
-       [](Received& r) { OtherAPI::getSingleAnnouncement(Value(), r.success(), r.error()); }},
+       [](Received& r) {
+         OtherAPI::getSingleAnnouncementWithnotiID(Value(), r.success(), r.error());
+       }},
       {"AccountWithoutName", "",
        [](Received& r) {
          MyWalletAPI::bindAlipay(without(kAccount, "account_name"), r.success(), r.error());
@@ -448,9 +480,11 @@ TEST_F(ApiFacadesTest, RequestsWithoutTheDriverPairNeedNoSession) {
   UserDefaults::standard().removeObjectForKey("walker_id");
   UserDefaults::standard().removeObjectForKey("kAccessTokenKey");
 
-  OrderProgressAPI::runingDetail(kOrderId, kPoint, received_.success(), received_.error());
-  OtherAPI::getSingleAnnouncement(12, received_.success(), received_.error());
-  OrderProgressAPI::driverArrived({{"order_id", kOrderId}}, received_.success(), received_.error());
+  OrderProgressAPI::runingDetailWithOrderId(kOrderId, kPoint, received_.success(),
+                                            received_.error());
+  OtherAPI::getSingleAnnouncementWithnotiID(12, received_.success(), received_.error());
+  OrderProgressAPI::driverArrivedWithDict({{"order_id", kOrderId}}, received_.success(),
+                                          received_.error());
 
   EXPECT_EQ(transport_->requests().size(), 3u);
   loop_.runUntilIdle();
@@ -479,7 +513,7 @@ class RatingOverlayTest : public ApiFacadesTest {
   }
 
   void submit() {
-    OrderProgressAPI::submitFeedBack(
+    OrderProgressAPI::submitFeedBackWithOrderId(
         kOrderId, 4, [this](Value, Value) { events_.push_back("success"); },
         [this](const std::string& error) { events_.push_back("error " + error); });
   }

@@ -212,7 +212,6 @@ TEST_F(UpdateCheckTest, AnIgnoredVersionIsNotOfferedAgainButALaterOneIs) {
 }
 
 TEST_F(UpdateCheckTest, VisitingTheStoreOpensTheApplicationsStorePage) {
-  platform::ui::Application::shared().setOpenableSchemes({"itms-apps"});
   checkAnswered(storeReply("1.1"));
   ASSERT_TRUE(offer()->tapButton("访问 Store"));
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"InsertWithNoValues", [] { return !DbFile::insertList(kTable, {"a"}, {}); }},
         RefusalCase{"InsertWithAQuotedColumn",
                     [] { return !DbFile::insertList(kTable, {"a'"}, {1}); }},
+        RefusalCase{"InsertListsWithNoName",
+                    [] { return DbFile::insertLists("", {"a"}, {{1}}) == 0; }},
+        RefusalCase{"InsertListsWithNoColumns",
+                    [] { return DbFile::insertLists(kTable, {}, {{1}}) == 0; }},
+        RefusalCase{"InsertListsWithAQuotedColumn",
+                    [] { return DbFile::insertLists(kTable, {"a'"}, {{1}}) == 0; }},
         RefusalCase{"SearchWithNoName",
                     [] { return !DbFile::searchListByValue("", "1=1").has_value(); }},
         RefusalCase{"AllWithNoName", [] { return !DbFile::getAllList("").has_value(); }},
@@ -148,6 +155,17 @@ TEST_F(DbFileTest, ConditionsOrderAndCountRows) {
 
   EXPECT_TRUE(DbFile::deleteList(kTable, "status=4"));
   EXPECT_EQ(DbFile::getAllList(kTable), (Rows{{"2", "2", "second", "9"}}));
+}
+
+TEST_F(DbFileTest, InsertListsStoresRowsAsInsertListAndLeavesOutOnlyTheRefusedOnes) {
+  createOrders();
+  EXPECT_EQ(DbFile::insertLists(kTable, {"order_id", "remark", "status"},
+                                {{1, "O'Brien", 4}, {2, "too short"}, {3, Value(), 2.5}}),
+            2U);
+  EXPECT_EQ(DbFile::getAllList(kTable), (Rows{{"1", "1", "O'Brien", "4"}, {"2", "3", "", "2.5"}}));
+
+  EXPECT_EQ(DbFile::insertLists(kTable, {"nope"}, {{1}, {2}}), 0U) << "no such column";
+  EXPECT_EQ(DbFile::searchListCount(kTable), 2);
 }
 
 TEST_F(DbFileTest, ColumnsLeftOutReadAsEmpty) {
@@ -187,6 +205,13 @@ TEST_F(DbFileTest, FileThatCannotBeOpenedGivesEmptyRowsAndNo) {
   EXPECT_FALSE(DbFile::insertList(kTable, {"a"}, {1}));
   EXPECT_FALSE(DbFile::dropTableWithTableName(kTable));
   EXPECT_EQ(DbFile::searchListCount(kTable), 0);
+  EXPECT_EQ(DbFile::insertLists(kTable, {"a"}, {{1}}), 0U);
+  bool ran = false;
+  EXPECT_FALSE(DbFile::inOneTransaction([&ran] {
+    ran = true;
+    EXPECT_FALSE(DbFile::createList(kTable, {"a text"})) << "fails as it does outside";
+  }));
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(DbFileTest, ClosesTheFileAfterEveryCall) {
@@ -194,6 +219,10 @@ TEST_F(DbFileTest, ClosesTheFileAfterEveryCall) {
       [] { DbFile::createList(kTable, {"order_id text"}); },
       [] { DbFile::insertList(kTable, {"order_id"}, {1}); },
       [] { DbFile::insertList(kTable, {"nope"}, {1}); },
+      [] {
+        DbFile::insertLists(kTable, {"order_id"}, {{2}, {3}});
+      },
+      [] { DbFile::inOneTransaction([] { DbFile::insertList(kTable, {"order_id"}, {4}); }); },
       [] { DbFile::searchListByValue(kTable, "order_id=1"); },
       [] { DbFile::searchListByValue(kTable, "not sql"); },
       [] { DbFile::updateList(kTable, {"order_id"}, {2}, "order_id", 1); },
@@ -231,6 +260,31 @@ TEST_F(DbFileTest, SearchKeyValueReadsTheFieldOfRowOne) {
   ASSERT_TRUE(DbFile::insertList(kTable, columns, values));
   EXPECT_EQ(DbFile::searchKeyValue(kTable, "order_id"), "order_id of row");
   EXPECT_EQ(DbFile::searchKeyValue(kTable, "walker_arrived_at"), "walker_arrived_at of row");
+}
+
+// ---- One transaction
+
+TEST_F(DbFileTest, CallsInOneTransactionShowToOthersTogetherAtItsEnd) {
+  createOrders();
+  auto other = openOwnConnection();
+  const auto countSeenByOther = [&other] {
+    std::optional<SqliteStatement> count = other->prepare("SELECT count(*) FROM orderTable");
+    return count && count->step() == SqliteStatement::Step::Row ? count->value(0).integerValue()
+                                                                : -1;
+  };
+  std::vector<std::int64_t> seen;
+
+  EXPECT_TRUE(DbFile::inOneTransaction([&] {
+    insertOrder(1, "a", 4);
+    seen.push_back(countSeenByOther());
+    EXPECT_TRUE(DbFile::inOneTransaction([] { insertOrder(2, "b", 4); })) << "part of the outer";
+    seen.push_back(countSeenByOther());
+    EXPECT_FALSE(DbFile::insertList(kTable, {"nope"}, {1})) << "fails alone";
+    EXPECT_EQ(DbFile::searchListCount(kTable), 2) << "the calls inside see their own changes";
+  }));
+
+  EXPECT_EQ(seen, (std::vector<std::int64_t>{0, 0}));
+  EXPECT_EQ(countSeenByOther(), 2);
 }
 
 // Another connection holds the write lock for a while: the statement waits instead of failing.

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,53 +20,9 @@ namespace {
 
 using platform::Dictionary;
 using platform::Value;
+using ::testing::Contains;
 using ::testing::ElementsAreArray;
-
-const std::vector<std::string> kOrderColumns = {"bill_created_at",
-                                                "destination_address",
-                                                "destination_latitude",
-                                                "destination_longitude",
-                                                "bill_base_miles",
-                                                "base_price",
-                                                "distance_cost",
-                                                "bill_free_loading_minute",
-                                                "bill_distance",
-                                                "bill_id",
-                                                "bill_loading_cost",
-                                                "bill_loading_time",
-                                                "bill_loading_time_unit",
-                                                "order_id",
-                                                "other_fee",
-                                                "owner_id",
-                                                "price_per_kilometer",
-                                                "price_per_loading_time_unit",
-                                                "price_per_minute",
-                                                "bill_remark",
-                                                "time_cost",
-                                                "bill_total",
-                                                "walker_id",
-                                                "walking_time",
-                                                "order_created_at",
-                                                "estimate_bill_distance",
-                                                "payment_mode",
-                                                "rating",
-                                                "status",
-                                                "type",
-                                                "walk_completed_at",
-                                                "walk_started_at",
-                                                "walker_car_num",
-                                                "walker_name",
-                                                "walker_portrait",
-                                                "walker_phone",
-                                                "walker_rating",
-                                                "walker_accepted_at",
-                                                "walker_arrived_at",
-                                                "payment_status",
-                                                "starting_address",
-                                                "starting_latitude",
-                                                "starting_longitude",
-                                                "award_price",
-                                                "order_type"};
+using ::testing::Pair;
 
 const std::vector<std::string> kLocationColumns = {"name",
                                                    "startLattitude",
@@ -134,6 +90,61 @@ std::shared_ptr<Order> fullOrder() {
   return order;
 }
 
+// fullOrder() as its row stores it, column by column in table order.
+const std::vector<std::pair<std::string, std::string>> kFullOrderRow = {
+    {"bill_created_at", "2015-06-01 11:01:00"},
+    {"destination_address", "虹桥, 2号航站楼"},
+    {"destination_latitude", "31.1942"},
+    {"destination_longitude", "121.3203"},
+    {"bill_base_miles", "5"},
+    {"base_price", "30"},
+    {"distance_cost", "42.5"},
+    {"bill_free_loading_minute", "20"},
+    {"bill_distance", "17.5"},
+    {"bill_id", "9"},
+    {"bill_loading_cost", "6.5"},
+    {"bill_loading_time", "25"},
+    {"bill_loading_time_unit", "10"},
+    {"order_id", "31"},
+    {"other_fee", "5"},
+    {"owner_id", "7"},
+    {"price_per_kilometer", "3"},
+    {"price_per_loading_time_unit", "2"},
+    {"price_per_minute", "1"},
+    {"bill_remark", "it's, \"fragile\""},
+    {"time_cost", "3"},
+    {"bill_total", "77.5"},
+    {"walker_id", "12"},
+    {"walking_time", "40"},
+    {"order_created_at", "2015-06-01 10:00:00"},
+    {"estimate_bill_distance", "16.5"},
+    {"payment_mode", "2"},
+    {"rating", "4.5"},
+    {"status", "4"},
+    {"type", "1"},
+    {"walk_completed_at", "2015-06-01 11:00:00"},
+    {"walk_started_at", "2015-06-01 10:30:00"},
+    {"walker_car_num", "沪A1"},
+    {"walker_name", "王师傅"},
+    {"walker_portrait", "p.png"},
+    {"walker_phone", "138"},
+    {"walker_rating", "4.8"},
+    {"walker_accepted_at", "2015-06-01 10:05:00"},
+    {"walker_arrived_at", "2015-06-01 10:20:00"},
+    {"payment_status", "1"},
+    {"starting_address", "人民广场"},
+    {"starting_latitude", "31.2304"},
+    {"starting_longitude", "121.4737"},
+    {"award_price", "0.5"},
+    {"order_type", "1"}};
+
+// The column names of the order table, as the row above lists them.
+std::vector<std::string> orderColumns() {
+  std::vector<std::string> names;
+  for (const auto& cell : kFullOrderRow) names.push_back(cell.first);
+  return names;
+}
+
 class OrderTableTest : public StoreFixture {
  protected:
   void SetUp() override {
@@ -144,16 +155,19 @@ class OrderTableTest : public StoreFixture {
   static std::vector<DbFile::Row> allRows() {
     return DbFile::getAllList(OrderTable::kTableName).value_or(DbFile::Rows());
   }
-  // The stored row by column name.
-  static std::map<std::string, std::string> rowByName(const DbFile::Row& row) {
-    std::map<std::string, std::string> named;
-    for (std::size_t i = 0; i < kOrderColumns.size(); ++i) named[kOrderColumns[i]] = row.at(i + 1);
+  // The stored row's texts after its key, each with the name of its column.
+  static std::vector<std::pair<std::string, std::string>> namedRow(const DbFile::Row& row) {
+    std::vector<std::pair<std::string, std::string>> named;
+    const auto columns = OrderTable::columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      named.emplace_back(columns[i], i + 1 < row.size() ? row[i + 1] : "<missing>");
+    }
     return named;
   }
 };
 
 TEST_F(OrderTableTest, RebuildMakesTheThreeTablesWithTheirTextColumns) {
-  EXPECT_THAT(schemaOf(OrderTable::kTableName), ElementsAreArray(typed(kOrderColumns, "TEXT")));
+  EXPECT_THAT(schemaOf(OrderTable::kTableName), ElementsAreArray(typed(orderColumns(), "TEXT")));
   EXPECT_THAT(schemaOf(OrderTable::kNoticeTableName),
               ElementsAreArray(typed({"notificationId"}, "TEXT")));
   EXPECT_THAT(schemaOf(OrderTable::kLocationTableName),
@@ -174,55 +188,8 @@ TEST_F(OrderTableTest, StoresEveryValueAsTextInItsColumn) {
   ASSERT_TRUE(OrderTable::insert(*fullOrder()));
   const std::vector<DbFile::Row> rows = allRows();
   ASSERT_EQ(rows.size(), 1U);
-  ASSERT_EQ(rows[0].size(), kOrderColumns.size() + 1);
-
-  const std::map<std::string, std::string> expected = {
-      {"bill_created_at", "2015-06-01 11:01:00"},
-      {"destination_address", "虹桥, 2号航站楼"},
-      {"destination_latitude", "31.1942"},
-      {"destination_longitude", "121.3203"},
-      {"bill_base_miles", "5"},
-      {"base_price", "30"},
-      {"distance_cost", "42.5"},
-      {"bill_free_loading_minute", "20"},
-      {"bill_distance", "17.5"},
-      {"bill_id", "9"},
-      {"bill_loading_cost", "6.5"},
-      {"bill_loading_time", "25"},
-      {"bill_loading_time_unit", "10"},
-      {"order_id", "31"},
-      {"other_fee", "5"},
-      {"owner_id", "7"},
-      {"price_per_kilometer", "3"},
-      {"price_per_loading_time_unit", "2"},
-      {"price_per_minute", "1"},
-      {"bill_remark", "it's, \"fragile\""},
-      {"time_cost", "3"},
-      {"bill_total", "77.5"},
-      {"walker_id", "12"},
-      {"walking_time", "40"},
-      {"order_created_at", "2015-06-01 10:00:00"},
-      {"estimate_bill_distance", "16.5"},
-      {"payment_mode", "2"},
-      {"rating", "4.5"},
-      {"status", "4"},
-      {"type", "1"},
-      {"walk_completed_at", "2015-06-01 11:00:00"},
-      {"walk_started_at", "2015-06-01 10:30:00"},
-      {"walker_car_num", "沪A1"},
-      {"walker_name", "王师傅"},
-      {"walker_portrait", "p.png"},
-      {"walker_phone", "138"},
-      {"walker_rating", "4.8"},
-      {"walker_accepted_at", "2015-06-01 10:05:00"},
-      {"walker_arrived_at", "2015-06-01 10:20:00"},
-      {"payment_status", "1"},
-      {"starting_address", "人民广场"},
-      {"starting_latitude", "31.2304"},
-      {"starting_longitude", "121.4737"},
-      {"award_price", "0.5"},
-      {"order_type", "1"}};
-  EXPECT_EQ(rowByName(rows[0]), expected);
+  ASSERT_EQ(rows[0].size(), kFullOrderRow.size() + 1);
+  EXPECT_THAT(namedRow(rows[0]), ElementsAreArray(kFullOrderRow));
 }
 
 TEST_F(OrderTableTest, TheOrderIdIsTheOrdersIdEvenWhenTheReplyGaveAnother) {
@@ -230,7 +197,23 @@ TEST_F(OrderTableTest, TheOrderIdIsTheOrdersIdEvenWhenTheReplyGaveAnother) {
   order->setOrder_id(999);
   ASSERT_TRUE(OrderTable::insert(*order));
   EXPECT_EQ(order->order_id(), Value(31));
-  EXPECT_EQ(rowByName(allRows().at(0))["order_id"], "31");
+  EXPECT_THAT(namedRow(allRows().at(0)), Contains(Pair("order_id", "31")));
+}
+
+TEST_F(OrderTableTest, InsertAllStoresTheRowsOfInsertOneByOneAndSkipsNulls) {
+  auto full = fullOrder();
+  full->setOrder_id(999);
+  auto bare = std::make_shared<Order>();
+  bare->id = 5;
+  ASSERT_TRUE(OrderTable::insert(*fullOrder()));
+  ASSERT_TRUE(OrderTable::insert(*bare));
+  const std::vector<DbFile::Row> oneByOne = allRows();
+  OrderTable::rebuild();
+
+  EXPECT_EQ(OrderTable::insertAll(std::vector<std::shared_ptr<Order>>{full, nullptr, bare}), 2U);
+
+  EXPECT_EQ(allRows(), oneByOne);
+  EXPECT_EQ(full->order_id(), Value(31));
 }
 
 TEST_F(OrderTableTest, ARestoredOrderReadsBackIntegersFloatsAndTexts) {
@@ -280,9 +263,9 @@ TEST_F(OrderTableTest, AFieldTheOrderLacksIsEmptyAndReadsBackAsZero) {
   bare.id = 5;
   ASSERT_TRUE(OrderTable::insert(bare));
   const DbFile::Row row = allRows().at(0);
-  for (std::size_t i = 0; i < kOrderColumns.size(); ++i) {
-    if (kOrderColumns[i] != "order_id") {
-      EXPECT_EQ(row[i + 1], "") << kOrderColumns[i];
+  for (const auto& [column, text] : namedRow(row)) {
+    if (column != "order_id") {
+      EXPECT_EQ(text, "") << column;
     }
   }
   const auto order = OrderTable::restore(row);

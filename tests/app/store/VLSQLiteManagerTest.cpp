@@ -126,6 +126,19 @@ TEST_F(VLSQLiteManagerTest, ListInsertPutsEveryRowInOrder) {
   EXPECT_THAT(rowsWithoutKey(), ElementsAre(city("1", "a"), city("2", "b"), city("3", "c")));
 }
 
+TEST_F(VLSQLiteManagerTest, ListInsertOfRowsWithOtherKeysStoresEachByItsOwnKeys) {
+  EXPECT_TRUE(VLSQLiteManager::insertTableWithTableName(
+      kTable, std::vector<Dictionary>{{{"city", "a"}},
+                                      city(2, "b"),
+                                      {{"province", "浙江"}, {"localID", 3}, {"nope", 0}},
+                                      city(4, "d")}));
+  EXPECT_THAT(
+      rowsWithoutKey(),
+      ElementsAre(Dictionary{{"localID", ""}, {"city", "a"}, {"province", ""}}, city("2", "b"),
+                  Dictionary{{"localID", "3"}, {"city", ""}, {"province", "浙江"}},
+                  city("4", "d")));
+}
+
 TEST_F(VLSQLiteManagerTest, ListInsertWithAFailingRowInsertsNothing) {
   ASSERT_TRUE(VLSQLiteManager::insertTableWithTableName(kTable, city(1, "old")));
 

@@ -39,7 +39,7 @@ class UtilityTest : public platform::MainLoopFixture {
 
 TEST_F(UtilityTest, OpensOnlyAnAddressThePlatformCanOpen) {
   Utility::goStringUrl("");
-  Utility::goStringUrl("itms-apps://store/id1");
+  Utility::goStringUrl("noapp://store/id1");  // no application takes this scheme
   EXPECT_THAT(Application::shared().openedURLs(), IsEmpty());
 
   Utility::goStringUrl("tel:13800000000");

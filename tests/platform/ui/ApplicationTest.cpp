@@ -159,9 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
     Schemes, OpenURLTest,
     ::testing::Values(OpenCase{"tel:4000000000", true}, OpenCase{"https://example.com/app", true},
                       OpenCase{"HTTP://example.com", true}, OpenCase{"prefs:root=Privacy", true},
-                      OpenCase{"app-settings:", true}, OpenCase{"weixin://pay", false},
-                      OpenCase{"example.com", false}, OpenCase{":nothing", false},
-                      OpenCase{"", false}));
+                      OpenCase{"app-settings:", true}, OpenCase{"ITMS-APPS://store/app/id1", true},
+                      OpenCase{"weixin://pay", false}, OpenCase{"example.com", false},
+                      OpenCase{":nothing", false}, OpenCase{"", false}));
 
 TEST_F(ApplicationTest, OpenableSchemesCanBeChanged) {
   app.setOpenableSchemes({"Weixin"});
