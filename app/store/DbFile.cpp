@@ -31,14 +31,20 @@ std::string insertText(std::string_view table, const std::vector<std::string>& c
   return sql.append(")");
 }
 
-// Binds the values to the parameters 1, 2, ... as their text, nil as NULL.
-bool bindTexts(SqliteStatement& statement, const std::vector<Value>& values) {
+// Binds the values to the parameters 1, 2, ... as their text, nil as NULL. Nothing is copied: a
+// text is bound where its value holds it, a number's text where `numberTexts` holds it, so both
+// stay untouched until the statement has run.
+bool bindTexts(SqliteStatement& statement, const std::vector<Value>& values,
+               std::vector<std::string>& numberTexts) {
+  numberTexts.clear();
+  numberTexts.reserve(values.size());  // no reallocation below, so the bound texts stay put
   int index = 0;
   for (const Value& value : values) {
     ++index;
     const bool bound = value.isNil()    ? statement.bind(index, value)
-                       : value.isText() ? statement.bindText(index, value.text())
-                                        : statement.bindText(index, value.description());
+                       : value.isText() ? statement.bindTextInPlace(index, value.text())
+                                        : statement.bindTextInPlace(
+                                              index, numberTexts.emplace_back(value.description()));
     if (!bound) return false;
   }
   return true;
@@ -120,8 +126,9 @@ bool DbFile::insertList(std::string_view table, const std::vector<std::string>& 
     return false;
   }
   return withOpenDB(false, [&](SqliteConnection& db) {
+    std::vector<std::string> numberTexts;  // outlives the statement that points into it
     std::optional<SqliteStatement> insert = db.prepare(insertText(table, columns, values.size()));
-    return insert && bindTexts(*insert, values) && insert->run();
+    return insert && bindTexts(*insert, values, numberTexts) && insert->run();
   });
 }
 
@@ -131,12 +138,13 @@ std::size_t DbFile::insertLists(std::string_view table, const std::vector<std::s
   std::size_t stored = 0;
   const bool committed = inOneTransaction([&] {
     withOpenDB(false, [&](SqliteConnection& db) {
+      std::vector<std::string> numberTexts;  // outlives the statement that points into it
       std::optional<SqliteStatement> insert =
           db.prepare(insertText(table, columns, columns.size()));
       if (!insert) return false;
       for (const std::vector<Value>& values : rows) {
         if (values.size() != columns.size()) continue;
-        if (bindTexts(*insert, values) && insert->run()) ++stored;
+        if (bindTexts(*insert, values, numberTexts) && insert->run()) ++stored;
         insert->reset();
       }
       return true;
@@ -194,8 +202,9 @@ bool DbFile::updateList(std::string_view table, const std::vector<std::string>& 
   std::vector<Value> bound = values;
   bound.push_back(keyValue);
   return withOpenDB(false, [&](SqliteConnection& db) {
+    std::vector<std::string> numberTexts;  // outlives the statement that points into it
     std::optional<SqliteStatement> update = db.prepare(sql);
-    return update && bindTexts(*update, bound) && update->run();
+    return update && bindTexts(*update, bound, numberTexts) && update->run();
   });
 }
 

@@ -67,6 +67,11 @@ bool SqliteStatement::bindText(int index, std::string_view text) {
                              SQLITE_UTF8) == SQLITE_OK;
 }
 
+bool SqliteStatement::bindTextInPlace(int index, std::string_view text) {
+  return sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8) == SQLITE_OK;
+}
+
 bool SqliteStatement::bind(std::string_view name, const Value& value) {
   const int index = sqlite3_bind_parameter_index(statement_, std::string(name).c_str());
   return index > 0 && bind(index, value);

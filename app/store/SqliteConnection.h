@@ -37,6 +37,9 @@ class SqliteStatement final {
   bool bind(std::string_view name, const platform::Value& value);
   // Binds the text as it is (SQLite keeps a copy).
   bool bindText(int index, std::string_view text);
+  // Binds the text without a copy: it must stay where it is, unchanged, until the statement has
+  // run and been reset (rows of many texts held anyway, bound by the hundred).
+  bool bindTextInPlace(int index, std::string_view text);
 
   Step step();
   // Steps to the end, dropping any rows; true when the statement finished.
