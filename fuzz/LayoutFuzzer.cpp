@@ -171,13 +171,16 @@ class Resources final {
     try {
       showScene();
     } catch (const LayoutError&) {
+      // The way a layout that does not fit fails.
     }
     try {
       for (const std::shared_ptr<View>& view : Nib::loadNamed("FuzzNib", FuzzScene::create())) {
         tapEverything(view);
       }
     } catch (const LayoutError&) {
+      // As above.
     }
+    // Animations and delayed work end, then the next layout starts from a fresh application.
     platform::RunLoop::main().runFor(2.0);
     Application::shared().reset();
     platform::RunLoop::main().reset();

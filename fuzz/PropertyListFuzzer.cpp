@@ -28,9 +28,10 @@ using platform::UserDefaults;
 using platform::testing::writeBytes;
 
 // Keys the application reads with typed accessors, and one nobody stores.
-constexpr const char* kKeys[] = {"walker_id", "phoneNumber", "password", "kAccessTokenKey",
-                                 "islogin",   "type",        "main_order_state",
-                                 "kInstanceIdentifierKey",   "kDeviceTokenKey", "missing"};
+constexpr const char* kKeys[] = {
+    "walker_id",       "phoneNumber", "password",         "kAccessTokenKey",
+    "islogin",         "type",        "main_order_state", "kInstanceIdentifierKey",
+    "kDeviceTokenKey", "missing"};
 
 void readEveryKey(const UserDefaults& defaults) {
   auto readKey = [&defaults](std::string_view key) {
@@ -72,7 +73,8 @@ class Files final {
       using platform::speech::EspeakEngine;
       static_cast<void>(EspeakEngine::pitch(spoken.pitchMultiplier));
       static_cast<void>(EspeakEngine::wordsPerMinute(spoken.rate));
-      platform::speech::SpokenAudio audio{.samples = {-32768, -1, 0, 1, 32767}, .sampleRate = 22050};
+      platform::speech::SpokenAudio audio{.samples = {-32768, -1, 0, 1, 32767},
+                                          .sampleRate = 22050};
       platform::speech::applyVolume(audio, spoken.volume);
     }
     TXSoundPlayer::resetSoundPlayerInstance();

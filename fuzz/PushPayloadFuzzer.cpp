@@ -88,9 +88,9 @@ class Device final {
     clock_->set(kNow);
 
     auto delegate = VLAppDelegate::create();
-    Application::shared().run(delegate,
-                              {{std::string(platform::ui::kLaunchOptionsRemoteNotificationKey),
-                                Value(payload)}});
+    Application::shared().run(
+        delegate,
+        {{std::string(platform::ui::kLaunchOptionsRemoteNotificationKey), Value(payload)}});
     answerLookup(*transport, payload);
     Application::shared().deliverRemoteNotification(payload);
     platform::RunLoop::main().runUntilIdle();

@@ -34,15 +34,23 @@ using platform::Value;
 // The member of "data" each class is read from: the facades' pairs first, then every other
 // mapped class under its own member, and a list passed on as it is.
 const std::vector<ObjClass> kClasses = {
-    ObjClass::of<Bill>(),       ObjClass::of<Order>(),        ObjClass::of<Locales>(),
-    ObjClass::of<WalkerType>(), ObjClass::of<Announcement>(), ObjClass::of<Walker>(),
-    ObjClass::of<Owner>(),      ObjClass::of<BatchOrder>(),   ObjClass::of<WalkLocation>(),
-    ObjClass::of<UsedRoute>(),  ObjClass::of<Pagination>(),   ObjClass::array(),
+    ObjClass::of<Bill>(),
+    ObjClass::of<Order>(),
+    ObjClass::of<Locales>(),
+    ObjClass::of<WalkerType>(),
+    ObjClass::of<Announcement>(),
+    ObjClass::of<Walker>(),
+    ObjClass::of<Owner>(),
+    ObjClass::of<BatchOrder>(),
+    ObjClass::of<WalkLocation>(),
+    ObjClass::of<UsedRoute>(),
+    ObjClass::of<Pagination>(),
+    ObjClass::array(),
     ObjClass(),
 };
 const std::vector<std::string> kNames = {
-    "bill",   "order", "locales",      "walker_types", "notifications", "walker", "owner",
-    "orders", "route", "walk_locations", "pagination", "your_orders",  "detail",
+    "bill",   "order", "locales",        "walker_types", "notifications", "walker", "owner",
+    "orders", "route", "walk_locations", "pagination",   "your_orders",   "detail",
 };
 
 // Each entry point runs exactly one of its closures, and its result says which.
@@ -124,9 +132,8 @@ void runEntryPoints(const Value& reply) {
   }
   for (const ObjClass& cls : {ObjClass::of<Order>(), ObjClass::of<Announcement>()}) {
     Outcome outcome;
-    outcome.check(ResponseModel::initWithSingleClassAttributes(reply, cls, "data",
-                                                               outcome.onSuccess(),
-                                                               outcome.onError()));
+    outcome.check(ResponseModel::initWithSingleClassAttributes(
+        reply, cls, "data", outcome.onSuccess(), outcome.onError()));
   }
 }
 

@@ -152,52 +152,156 @@ Value fromNode(plist_t node) {
   return Value();
 }
 
-// libplist 2.2 aborts on an assertion when it reads a dictionary key holding U+0000, which a
-// binary property list can carry in a UTF-16 string. Such a file is refused before libplist sees
-// it: no UTF-16 string that the offset table points at may hold a zero code unit.
-bool hasUtf16Nul(std::string_view bytes) {
-  constexpr std::string_view kMagic = "bplist00";
-  constexpr std::size_t kTrailerSize = 32;
-  if (bytes.size() < kMagic.size() + kTrailerSize || !bytes.starts_with(kMagic)) return false;
-  const auto byteAt = [bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+// What libplist 2.2 cannot be trusted with in a binary property list, checked on the bytes before
+// it parses them. It aborts on an assertion when a dictionary key holds U+0000, which a UTF-16
+// string can carry. It recurses once per level of nesting, at a cost that grows with the square of
+// the depth, so that a deep file exhausts the stack or hangs (as would the recursive reading into
+// a Value here). And it makes a copy of an object for each reference to it, so that containers
+// referenced over and over multiply into more nodes than memory holds. A file with a UTF-16
+// string holding U+0000, nested deeper than kMaxDepth, or with a container referenced twice (or
+// from inside itself) is refused. Anything else libplist itself refuses is left to it.
+class BinaryCheck final {
+ public:
+  explicit BinaryCheck(std::string_view bytes) : bytes_(bytes) {}
+
+  bool refused() {
+    constexpr std::string_view kMagic = "bplist00";
+    constexpr std::size_t kTrailerSize = 32;
+    if (bytes_.size() < kMagic.size() + kTrailerSize || !bytes_.starts_with(kMagic)) return false;
+    const std::size_t trailer = bytes_.size() - kTrailerSize;
+    offset_width_ = byteAt(trailer + 6);
+    ref_width_ = byteAt(trailer + 7);
+    const std::uint64_t count = numberAt(trailer + 8, 8);
+    const std::uint64_t root = numberAt(trailer + 16, 8);
+    table_ = numberAt(trailer + 24, 8);
+    if (offset_width_ == 0 || offset_width_ > 8 || ref_width_ == 0 || ref_width_ > 8 ||
+        table_ >= bytes_.size()) {
+      return false;
+    }
+    objects_ = std::min<std::uint64_t>(count, (bytes_.size() - table_) / offset_width_);
+    return hasUtf16Nul() || nestedTooDeep(root);
+  }
+
+ private:
+  // An object's contents: where they start and how many units (code units, references) they
+  // have by their marker. Nullopt when the count does not fit the file.
+  struct Contents {
+    std::size_t at = 0;
+    std::uint64_t count = 0;
+  };
+
+  std::uint8_t byteAt(std::size_t at) const { return static_cast<std::uint8_t>(bytes_[at]); }
   // A big-endian number of `width` bytes at `at`, which the caller has checked fit.
-  const auto numberAt = [&byteAt](std::size_t at, std::size_t width) {
+  std::uint64_t numberAt(std::size_t at, std::size_t width) const {
     std::uint64_t number = 0;
     for (std::size_t i = 0; i < width; ++i) number = number << 8 | byteAt(at + i);
     return number;
-  };
-  const std::size_t size = bytes.size();
-  const std::size_t trailer = size - kTrailerSize;
-  const std::size_t offset_width = byteAt(trailer + 6);
-  const std::uint64_t object_count = numberAt(trailer + 8, 8);
-  const std::uint64_t table = numberAt(trailer + 24, 8);
-  if (offset_width == 0 || offset_width > 8 || table >= size) return false;
-
-  // Where two zero bytes start, by the parity of the position: a zero code unit of a string
-  // starting at `at` is such a pair at an even distance from `at`. Found by a search per string,
-  // so that strings that overlap cost no more than the file's size.
-  std::vector<std::size_t> zero_pairs[2];
-  for (std::size_t at = 0; at + 1 < size; ++at) {
-    if (byteAt(at) == 0 && byteAt(at + 1) == 0) zero_pairs[at % 2].push_back(at);
   }
-  const std::uint64_t entries =
-      std::min<std::uint64_t>(object_count, (size - table) / offset_width);
-  for (std::uint64_t i = 0; i < entries; ++i) {
-    const std::uint64_t object = numberAt(table + i * offset_width, offset_width);
-    if (object >= size || byteAt(object) >> 4 != 0x6) continue;  // not a UTF-16 string
-    std::uint64_t units = byteAt(object) & 0xF;
-    std::size_t at = object + 1;
-    if (units == 0xF) {  // the length follows as an integer object
-      if (at >= size || byteAt(at) >> 4 != 0x1) continue;
-      const std::size_t width = std::size_t{1} << (byteAt(at) & 0xF);
-      if (width > 8 || width > size - at - 1) continue;
-      units = numberAt(at + 1, width);
-      at += 1 + width;
+  // Where object `index` starts; nullopt outside the file.
+  std::optional<std::size_t> offsetOf(std::uint64_t index) const {
+    const std::uint64_t offset = numberAt(table_ + index * offset_width_, offset_width_);
+    if (offset >= bytes_.size()) return std::nullopt;
+    return offset;
+  }
+  std::optional<Contents> contentsOf(std::size_t object) const {
+    Contents contents{object + 1, byteAt(object) & 0xFU};
+    if (contents.count != 0xF) return contents;
+    // The count follows as an integer object.
+    if (contents.at >= bytes_.size() || byteAt(contents.at) >> 4 != 0x1) return std::nullopt;
+    const std::size_t width = std::size_t{1} << (byteAt(contents.at) & 0xFU);
+    if (width > 8 || width > bytes_.size() - contents.at - 1) return std::nullopt;
+    contents.count = numberAt(contents.at + 1, width);
+    contents.at += 1 + width;
+    return contents;
+  }
+  static std::uint8_t kindOf(std::uint8_t marker) { return marker >> 4; }
+  static bool isContainer(std::uint8_t kind) { return kind == 0xA || kind == 0xC || kind == 0xD; }
+
+  // A zero code unit of a string starting at `at` is a pair of zero bytes at an even distance
+  // from `at`. Their positions, by parity, are searched once per string, so that strings that
+  // overlap cost no more than the file's size.
+  bool hasUtf16Nul() const {
+    std::vector<std::size_t> zero_pairs[2];
+    for (std::size_t at = 0; at + 1 < bytes_.size(); ++at) {
+      if (byteAt(at) == 0 && byteAt(at + 1) == 0) zero_pairs[at % 2].push_back(at);
     }
-    const std::size_t end = at + 2 * std::min<std::uint64_t>(units, (size - at) / 2);
-    const std::vector<std::size_t>& pairs = zero_pairs[at % 2];
-    const auto pair = std::lower_bound(pairs.begin(), pairs.end(), at);
-    if (pair != pairs.end() && *pair + 2 <= end) return true;
+    for (std::uint64_t i = 0; i < objects_; ++i) {
+      const std::optional<std::size_t> object = offsetOf(i);
+      if (!object || kindOf(byteAt(*object)) != 0x6) continue;
+      const std::optional<Contents> text = contentsOf(*object);
+      if (!text) continue;
+      const std::size_t end =
+          text->at + 2 * std::min<std::uint64_t>(text->count, (bytes_.size() - text->at) / 2);
+      const std::vector<std::size_t>& pairs = zero_pairs[text->at % 2];
+      const auto pair = std::lower_bound(pairs.begin(), pairs.end(), text->at);
+      if (pair != pairs.end() && *pair + 2 <= end) return true;
+    }
+    return false;
+  }
+
+  // Whether a path of containers from the root is longer than kMaxDepth or a container is
+  // referenced twice. Depth first with an explicit stack; each container is opened once, so each
+  // reference is followed once.
+  bool nestedTooDeep(std::uint64_t root) const {
+    std::vector<bool> opened(objects_, false);
+    struct Frame {
+      Contents refs;
+      std::uint64_t next = 0;
+    };
+    std::vector<Frame> path;
+    // Follows a reference: a container not opened before goes on the path. False when the
+    // reference makes the file refused.
+    const auto follow = [&](std::uint64_t index) {
+      if (index >= objects_) return true;
+      const std::optional<std::size_t> object = offsetOf(index);
+      if (!object || !isContainer(kindOf(byteAt(*object)))) return true;
+      if (opened[index] || path.size() == kMaxDepth) return false;
+      opened[index] = true;
+      std::optional<Contents> refs = contentsOf(*object);
+      if (!refs) return true;
+      if (kindOf(byteAt(*object)) == 0xD) refs->count *= 2;  // keys, then values
+      refs->count = std::min<std::uint64_t>(refs->count, (bytes_.size() - refs->at) / ref_width_);
+      path.push_back(Frame{*refs});
+      return true;
+    };
+    if (!follow(root)) return true;
+    while (!path.empty()) {
+      Frame& frame = path.back();
+      if (frame.next == frame.refs.count) {
+        path.pop_back();
+        continue;
+      }
+      const std::uint64_t child = numberAt(frame.refs.at + frame.next * ref_width_, ref_width_);
+      ++frame.next;
+      if (!follow(child)) return true;
+    }
+    return false;
+  }
+
+  std::string_view bytes_;
+  std::size_t offset_width_ = 0;
+  std::size_t ref_width_ = 0;
+  std::uint64_t table_ = 0;
+  std::uint64_t objects_ = 0;
+};
+
+// libplist frees a tree recursively, and so do the Value operations here and after, so that an
+// XML file nested deep enough exhausts the stack too (libplist's XML parser keeps a stack of its
+// own). Nesting deeper than kMaxDepth is refused. It is estimated from the tags: every "<array"
+// or "<dict" is a level (other than "<array/>" and "<dict/>", it stays open), and only "</array>"
+// and "</dict>" close one, so that the estimate is never below the depth libplist builds.
+bool xmlNestedTooDeep(std::string_view bytes) {
+  std::size_t depth = 0;
+  for (std::size_t at = bytes.find('<'); at != std::string_view::npos;
+       at = bytes.find('<', at + 1)) {
+    const std::string_view tag = bytes.substr(at + 1);
+    if (tag.starts_with("/array>") || tag.starts_with("/dict>")) {
+      if (depth > 0) --depth;
+      continue;
+    }
+    if (!tag.starts_with("array") && !tag.starts_with("dict")) continue;
+    if (depth + 1 > kMaxDepth) return true;
+    if (!tag.starts_with("array/>") && !tag.starts_with("dict/>")) ++depth;
   }
   return false;
 }
@@ -225,7 +329,7 @@ void syncFolder(const std::filesystem::path& folder) {
 
 std::optional<Value> parse(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max() ||
-      hasUtf16Nul(bytes)) {
+      BinaryCheck(bytes).refused() || xmlNestedTooDeep(bytes)) {
     return std::nullopt;
   }
   plist_t raw = nullptr;

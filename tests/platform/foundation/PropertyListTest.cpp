@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/platform/foundation/TestFiles.h"
 
@@ -163,6 +164,86 @@ TEST(PropertyList, DamagedBinaryNeverCrashes) {
     (void)PropertyList::parse(damaged);
   }
 }
+
+// `depth` lists, each inside the one before.
+Value nestedLists(std::size_t depth) {
+  Value value = List{};
+  for (std::size_t i = 1; i < depth; ++i) value = List{value};
+  return value;
+}
+
+// A binary property list with two-byte offsets and references; the first object is the root.
+std::string binaryPlist(const std::vector<std::string>& objects) {
+  const auto twoBytes = [](std::size_t n) {
+    return std::string{static_cast<char>(n >> 8), static_cast<char>(n & 0xff)};
+  };
+  std::string bytes = "bplist00";
+  std::string table;
+  for (const std::string& object : objects) {
+    table += twoBytes(bytes.size());
+    bytes += object;
+  }
+  std::string trailer(32, '\0');
+  trailer[6] = trailer[7] = 2;
+  trailer.replace(14, 2, twoBytes(objects.size()));
+  trailer.replace(30, 2, twoBytes(bytes.size()));
+  return bytes + table + trailer;
+}
+
+// Arrays nested `depth` deep; with `shared`, each holds the next one twice.
+std::string nestedBinary(std::size_t depth, bool shared = false) {
+  std::vector<std::string> objects;
+  for (std::size_t i = 1; i < depth; ++i) {
+    const std::string next = {static_cast<char>(i >> 8), static_cast<char>(i & 0xff)};
+    objects.push_back(shared ? "\xA2" + next + next : "\xA1" + next);
+  }
+  objects.emplace_back("\xA0");
+  return binaryPlist(objects);
+}
+
+std::string nestedXml(std::size_t depth) {
+  std::string xml = "<plist version=\"1.0\">";
+  for (std::size_t i = 0; i < depth; ++i) xml += "<array>";
+  for (std::size_t i = 0; i < depth; ++i) xml += "</array>";
+  return xml + "</plist>";
+}
+
+TEST(PropertyList, NestingUpToTheLimitIsRead) {
+  const Value deepest = nestedLists(PropertyList::kMaxDepth);
+  const std::optional<Value> parsed = PropertyList::parse(PropertyList::toXml(deepest));
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(*parsed, deepest);
+  EXPECT_EQ(PropertyList::parse(nestedBinary(PropertyList::kMaxDepth)), deepest);
+}
+
+struct UnsafeCase {
+  const char* label;
+  std::string bytes;
+};
+
+void PrintTo(const UnsafeCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class PropertyListUnsafe : public ::testing::TestWithParam<UnsafeCase> {};
+
+// What libplist would crash, hang or run out of memory on is not a property list.
+TEST_P(PropertyListUnsafe, IsRefused) {
+  EXPECT_FALSE(PropertyList::parse(GetParam().bytes).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ForLibplist, PropertyListUnsafe,
+    ::testing::Values(
+        UnsafeCase{"key holding U+0000",
+                   binaryPlist({std::string("\xD1\x00\x01\x00\x02", 5),
+                                std::string("\x63\x4e\x09\x00\x00\x00\x62", 7), "\x10\x01"})},
+        UnsafeCase{"one level too deep as written",
+                   PropertyList::toXml(nestedLists(PropertyList::kMaxDepth + 1))},
+        UnsafeCase{"XML nested 10000 deep", nestedXml(10000)},
+        UnsafeCase{"binary one level too deep", nestedBinary(PropertyList::kMaxDepth + 1)},
+        UnsafeCase{"binary nested 10000 deep", nestedBinary(10000)},
+        UnsafeCase{"containers referenced twice", nestedBinary(64, true)}));
 
 TEST(PropertyList, MissingFileIsNotAValue) {
   TempFolder folder;
