@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/location/VLBaseLocationManager.h"
@@ -44,6 +46,22 @@ struct CaseName {
 };
 
 // What the managers posted, in order.
+// What a geocoding closure received, and how often it was called.
+struct GeocodeOutcome {
+  int calls = 0;
+  GeocodeResults results;
+  std::optional<platform::location::LocationError> error;
+};
+
+inline VLBaseLocationManager::GeocodeBlock recordInto(GeocodeOutcome& outcome) {
+  return
+      [&outcome](GeocodeResults results, std::optional<platform::location::LocationError> error) {
+        ++outcome.calls;
+        outcome.results = std::move(results);
+        outcome.error = std::move(error);
+      };
+}
+
 class LocationNotifications final {
  public:
   LocationNotifications() {

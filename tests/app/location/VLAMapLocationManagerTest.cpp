@@ -21,20 +21,6 @@ constexpr const char* kServiceKey = "0123456789abcdef0123456789abcdef";
 const Location kFix({31.2286, 121.4782}, 4.0, 10.0, 10.0, 45.0, 2.0, 1'700'000'000.0);
 const Location kLaterFix({31.2400, 121.4900}, 4.0, 10.0, 10.0, 45.0, 2.0, 1'700'000'010.0);
 
-struct GeocodeOutcome {
-  int calls = 0;
-  GeocodeResults results;
-  std::optional<LocationError> error;
-};
-
-VLBaseLocationManager::GeocodeBlock recordInto(GeocodeOutcome& outcome) {
-  return [&outcome](GeocodeResults results, std::optional<LocationError> error) {
-    ++outcome.calls;
-    outcome.results = std::move(results);
-    outcome.error = std::move(error);
-  };
-}
-
 class AMapLocationManagerTest : public LocationManagerFixture {
  protected:
   void SetUp() override {

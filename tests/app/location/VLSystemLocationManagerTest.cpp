@@ -240,20 +240,6 @@ TEST_F(SystemLocationManagerTest, TheFoundCityIsTheFirstPlacemarksRecord) {
 
 // ---- Geocoding
 
-struct GeocodeOutcome {
-  int calls = 0;
-  GeocodeResults results;
-  std::optional<LocationError> error;
-};
-
-VLBaseLocationManager::GeocodeBlock recordInto(GeocodeOutcome& outcome) {
-  return [&outcome](GeocodeResults results, std::optional<LocationError> error) {
-    ++outcome.calls;
-    outcome.results = std::move(results);
-    outcome.error = std::move(error);
-  };
-}
-
 TEST_F(SystemLocationManagerTest, ReverseGeocodingGivesOneResultPerPlacemarkInOrder) {
   GeocodeOutcome outcome;
   manager_->reGeocodeWithCoordinate({31.2304, 121.4737}, recordInto(outcome));
