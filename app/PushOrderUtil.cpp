@@ -6,6 +6,7 @@
 
 #include "app/model/ObjClass.h"
 #include "app/net/AFNHelper.h"
+#include "app/net/FacadeReply.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
@@ -34,12 +35,13 @@ void PushOrderUtil::getOrderDetailWith(const Value& orderId, ResponseModel::Succ
   form.set("walker_id", defaults.objectForKey("walker_id"));
   form.set("token", defaults.objectForKey("kAccessTokenKey"));
   form.set("order_id", orderId);
+  // A transfer that fails goes to the envelope too, as no reply.
   AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
       kPath, &form,
-      [success = std::move(success), error = std::move(error)](
-          Value reply, std::optional<platform::TransportError> /*transport*/) {
-        ResponseModel::initWithAttributes(reply, {ObjClass::of<Order>()}, {"order"}, success,
-                                          error);
+      [handler = FacadeReply::mapped({ObjClass::of<Order>()}, {"order"}, std::move(success),
+                                     std::move(error))](
+          const Value& reply, std::optional<platform::TransportError> /*transport*/) {
+        handler(reply);
       });
 }
 

@@ -9,6 +9,7 @@
 #include "app/PushOrderUtil.h"
 #include "app/StartupSeams.h"
 #include "app/VLNavigationViewController.h"
+#include "app/ui/Utility.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/StatusBarStyle.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/UserNotificationType.h"
 
 using platform::Dictionary;
@@ -55,11 +55,6 @@ std::string settingText(std::string_view key) {
 bool isThisDriver(const Value& confirmedWalker) {
   int walker_id = UserDefaults::standard().objectForKey("walker_id").intValue();
   return walker_id > 0 && walker_id == confirmedWalker.intValue();
-}
-
-std::shared_ptr<ViewController> instantiateScreen(std::string_view identifier) {
-  return platform::ui::Storyboard::storyboardWithName("Main_iPhone")
-      ->instantiateViewControllerWithIdentifier(identifier);
 }
 
 void ensureInstanceIdentifier() {
@@ -114,7 +109,7 @@ std::shared_ptr<ViewController> VLAppDelegate::firstScreen() {
     return seams.makeBaseViewController();
   }
   if (background_runing_util_) seams.stopReporting(*background_runing_util_);
-  return instantiateScreen("homeVC");
+  return Utility::controllerWithIdentifier("homeVC");
 }
 
 void VLAppDelegate::startBackendService() {
@@ -231,7 +226,7 @@ void VLAppDelegate::pushReceivedWhenAPPisOnBackground(int code, const std::share
                                                       const Dictionary& /*dictionary*/) {
   const bool posts_state = code >= 1003 && code <= 1006;
   if (code != 1001 && code != 1007 && !posts_state) return;
-  std::shared_ptr<ViewController> screen = instantiateScreen("orderProgressVC");
+  std::shared_ptr<ViewController> screen = Utility::controllerWithIdentifier("orderProgressVC");
   if (!screen) return;
   StartupSeams::shared().setOrder(*screen, order);
   setNavigationControllerRootViewController(screen);

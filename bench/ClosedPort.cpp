@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
 
 ClosedPort::ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -25,14 +24,11 @@ ClosedPort::~ClosedPort() {
   if (socket_ >= 0) ::close(socket_);
 }
 
-void ClosedPort::writeSettings(const std::filesystem::path& file) const {
+platform::Dictionary ClosedPort::settings() const {
   const std::string base = "http://127.0.0.1:" + std::to_string(port_) + "/";
-  std::ofstream(file)
-      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
-      << "<key>ServerBaseAddress</key><string>" << base << "</string>\n"
-      << "<key>ServerSecondBaseAddress</key><string>" << base << "</string>\n"
-      << "<key>GeocoderAddress</key><string>" << base << "geocoder/</string>\n"
-      << "<key>StorageBaseAddress</key><string>" << base << "storage/</string>\n"
-      << "<key>AppStoreLookupAddress</key><string>" << base << "lookup</string>\n"
-      << "</dict></plist>\n";
+  return {{"ServerBaseAddress", base},
+          {"ServerSecondBaseAddress", base},
+          {"GeocoderAddress", base + "geocoder/"},
+          {"StorageBaseAddress", base + "storage/"},
+          {"AppStoreLookupAddress", base + "lookup"}};
 }

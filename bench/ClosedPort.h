@@ -1,14 +1,14 @@
 // ClosedPort: a local TCP port that refuses every connection, held for the life of the object (the
-// socket is bound but never listens, so no other process takes the port meanwhile), and a
-// settings file that points every server address of the application at it: "no server".
+// socket is bound but never listens, so no other process takes the port meanwhile), and the
+// settings that point every server address of the application at it: "no server".
 //
 //   ClosedPort port;
-//   port.writeSettings(folder / "settings.plist");   // then $VARLO_SETTINGS_FILE names it
+//   ScopedSettings settings(port.settings());
 //
 // Main thread.
 #pragma once
 
-#include <filesystem>
+#include "platform/foundation/Value.h"
 
 class ClosedPort final {
  public:
@@ -19,7 +19,7 @@ class ClosedPort final {
 
   // 0 when no port could be had.
   int port() const { return port_; }
-  void writeSettings(const std::filesystem::path& file) const;
+  platform::Dictionary settings() const;
 
  private:
   int socket_ = -1;

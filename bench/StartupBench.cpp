@@ -25,6 +25,7 @@
 #include "platform/device/ScreenRenderer.h"
 #include "platform/ui/Application.h"
 #include "tests/platform/foundation/ScopedEnvironment.h"
+#include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
 
 extern char** environ;
@@ -32,6 +33,7 @@ extern char** environ;
 namespace {
 
 using platform::testing::ScopedEnvironment;
+using platform::testing::ScopedSettings;
 using platform::testing::TempFolder;
 
 constexpr double kFirstScreenLimitMs = 50;
@@ -41,16 +43,12 @@ constexpr std::string_view kWelcomeScreen = "homeVC";
 // Every server address points at a closed local port, for the whole program.
 class NoServer final {
  public:
-  NoServer() {
-    port_.writeSettings(folder_.path() / "settings.plist");
-    environment_.set("VARLO_SETTINGS_FILE", (folder_.path() / "settings.plist").string());
-  }
   const std::filesystem::path& folder() const { return folder_.path(); }
 
  private:
   TempFolder folder_;
   ClosedPort port_;
-  ScopedEnvironment environment_;
+  ScopedSettings settings_{port_.settings()};
 };
 
 const NoServer& noServer() {

@@ -9,7 +9,14 @@
 
 namespace {
 
-constexpr double kDistanceFilterMeters = 200.0;
+// Files the closure, when there is one, under the next request id, which it returns.
+template <class Block>
+SearchRequestId pend(std::map<SearchRequestId, Block>& pending, SearchRequestId& lastRequest,
+                     Block block) {
+  const SearchRequestId request = ++lastRequest;
+  if (block) pending.emplace(request, std::move(block));
+  return request;
+}
 
 // The closure filed under the request, taken out of the pending ones; empty when there is none.
 template <class Block>
@@ -98,15 +105,9 @@ void VLAMapLocationManager::didFailWithError(AMapLocationClient&, const Location
 
 // ---- Searching
 
-SearchRequestId VLAMapLocationManager::pendGeocode(GeocodeBlock block) {
-  const SearchRequestId request = ++last_request_;
-  if (block) geocode_blocks_.emplace(request, std::move(block));
-  return request;
-}
-
 void VLAMapLocationManager::reGeocodeWithCoordinate(platform::map::Coordinate coordinate,
                                                     GeocodeBlock block) {
-  const SearchRequestId request = pendGeocode(std::move(block));
+  const SearchRequestId request = pend(geocode_blocks_, last_request_, std::move(block));
   if (!search_client_) return;
   search_client_->reGeocodeSearch({.id = request,
                                    .location = {coordinate.latitude, coordinate.longitude},
@@ -115,14 +116,13 @@ void VLAMapLocationManager::reGeocodeWithCoordinate(platform::map::Coordinate co
 
 void VLAMapLocationManager::coordinateWithAddress(const std::string& address,
                                                   const std::string& city, GeocodeBlock block) {
-  const SearchRequestId request = pendGeocode(std::move(block));
+  const SearchRequestId request = pend(geocode_blocks_, last_request_, std::move(block));
   if (search_client_) search_client_->geocodeSearch({request, address, city});
 }
 
 void VLAMapLocationManager::searchAddressWithKeywords(const std::string& keywords,
                                                       const std::string& city, TipsBlock block) {
-  const SearchRequestId request = ++last_request_;
-  if (block) tip_search_blocks_.emplace(request, std::move(block));
+  const SearchRequestId request = pend(tip_search_blocks_, last_request_, std::move(block));
   std::string searchCity = city;
   if (searchCity.empty() && currentCity() && currentCity()->addressComponent) {
     searchCity = currentCity()->addressComponent->cityCode;

@@ -68,10 +68,6 @@ class VLAMapLocationManager final : public VLBaseLocationManager,
   VLAMapLocationManager(std::shared_ptr<AMapLocationClient> locationClient,
                         std::shared_ptr<AMapSearchClient> searchClient);
   void configureClients();
-  // Files the closure under a new request id, which it returns.
-  SearchRequestId pendGeocode(GeocodeBlock block);
-  // Takes the closure filed under the id out; empty when there is none.
-  GeocodeBlock takeGeocodeBlock(SearchRequestId request);
 
   std::shared_ptr<AMapLocationClient> location_client_;
   std::shared_ptr<AMapSearchClient> search_client_;

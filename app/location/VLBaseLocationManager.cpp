@@ -18,7 +18,6 @@ using platform::ui::Application;
 
 namespace {
 
-constexpr double kDistanceFilterMeters = 200.0;
 constexpr const char* kAlertMessage = "请在系统设置中开启定位服务";
 constexpr int kSettingsButtonIndex = 1;
 // Before 8.0 the system offers only its own location settings; from 8.0 on, the application's.

@@ -92,6 +92,10 @@ class VLBaseLocationManager : public std::enable_shared_from_this<VLBaseLocation
                                          const std::string& /*city*/, TipsBlock /*block*/) {}
 
  protected:
+  // The distance filter of every manager's source of fixes: a fix closer than this to the last
+  // one is not delivered.
+  static constexpr double kDistanceFilterMeters = 200.0;
+
   // Makes the platform manager, configured for driving in the background; it has no delegate.
   VLBaseLocationManager();
 

@@ -2,9 +2,8 @@
 
 #include <utility>
 
+#include "app/net/TransportSlot.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/net/CurlTransport.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/ui/Image.h"
 
@@ -19,18 +18,9 @@ namespace {
 constexpr std::string_view kSecondServerMarker = "application";
 constexpr double kJpegQuality = 1.0;
 
-std::shared_ptr<HttpTransport>& sharedTransport() {
-  // The run loop that transfers post to is made first, so that it is destroyed after the
-  // transport at exit.
-  [[maybe_unused]] static platform::RunLoop& loop = platform::RunLoop::main();
-  static std::shared_ptr<HttpTransport> transport;
-  return transport;
-}
-
-HttpTransport& transport() {
-  std::shared_ptr<HttpTransport>& shared = sharedTransport();
-  if (shared == nullptr) shared = std::make_shared<platform::CurlTransport>();
-  return *shared;
+TransportSlot& transportSlot() {
+  static TransportSlot slot;
+  return slot;
 }
 
 std::string baseAddress(std::string_view setting) {
@@ -50,7 +40,7 @@ std::shared_ptr<AFNHelper> AFNHelper::initWithRequestMethod(std::string method) 
 }
 
 void AFNHelper::setTransport(std::shared_ptr<HttpTransport> transport) {
-  sharedTransport() = std::move(transport);
+  transportSlot().set(std::move(transport));
 }
 
 void AFNHelper::getDataFromPath(std::string_view path, Dictionary* form, Block block) {
@@ -88,8 +78,9 @@ void AFNHelper::getDataFromPath(std::string_view path, const Dictionary* form,
 void AFNHelper::send(HttpRequest request, Block block) {
   block_ = std::move(block);
   // The completion holds the helper, so it lives until its request has ended.
-  transport().send(std::move(request),
-                   [self = shared_from_this()](Value reply, std::optional<TransportError> error) {
-                     if (self->block_) self->block_(std::move(reply), std::move(error));
-                   });
+  transportSlot().get()->send(
+      std::move(request),
+      [self = shared_from_this()](Value reply, std::optional<TransportError> error) {
+        if (self->block_) self->block_(std::move(reply), std::move(error));
+      });
 }

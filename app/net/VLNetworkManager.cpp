@@ -129,13 +129,6 @@ std::string addressText(const sockaddr& address) {
   return text.data();
 }
 
-bool envelopeSucceeded(const Value& reply) {
-  if (!reply.isDictionary()) return false;
-  ResponseModel envelope;
-  envelope.initWithAttribute(reply.dictionary());
-  return envelope.checkStatus();
-}
-
 }  // namespace
 
 VLNetworkManager::VLNetworkManager()
@@ -294,7 +287,8 @@ void VLNetworkManager::loginWithUserName(const std::string& userName, const std:
                                          SuccessBlock success, FailureBlock failure) {
   Dictionary parameters{{"phone", userName}, {"password", password}, {"device_type", "ios"}};
   auto stored = [userName, password, success, failure](Value reply) {
-    if (!envelopeSucceeded(reply)) {
+    // The envelope's verdict alone: the entry point calls no closure when given none.
+    if (!ResponseModel::initWithAttributes(reply, {}, {})) {
       if (failure) failure(std::nullopt);
       return;
     }

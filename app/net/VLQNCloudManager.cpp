@@ -1,14 +1,14 @@
 #include "app/net/VLQNCloudManager.h"
 
-#include <array>
-#include <cstdio>
+#include <string>
 #include <utility>
 
+#include "app/net/TransportSlot.h"
+#include "app/ui/CRBoostDate.h"
 #include "app/ui/CRBoostString.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/net/CurlTransport.h"
 #include "platform/services/CloudStorageClient.h"
 #include "platform/ui/ProgressHUD.h"
 
@@ -22,17 +22,9 @@ namespace {
 
 constexpr int kStored = 200;
 
-std::shared_ptr<platform::HttpTransport>& sharedTransport() {
-  // The run loop that transfers post to is made first, so that it outlives the transport at exit.
-  [[maybe_unused]] static platform::RunLoop& loop = platform::RunLoop::main();
-  static std::shared_ptr<platform::HttpTransport> transport;
-  return transport;
-}
-
-std::shared_ptr<platform::HttpTransport> transport() {
-  std::shared_ptr<platform::HttpTransport>& shared = sharedTransport();
-  if (shared == nullptr) shared = std::make_shared<platform::CurlTransport>();
-  return shared;
+TransportSlot& transportSlot() {
+  static TransportSlot slot;
+  return slot;
 }
 
 platform::Bytes jpegOf(const std::shared_ptr<const Image>& photo) {
@@ -54,7 +46,7 @@ void finish(const std::shared_ptr<ProgressHUD>& hud, const char* outcome) {
 }  // namespace
 
 void VLQNCloudManager::setTransport(std::shared_ptr<platform::HttpTransport> transport) {
-  sharedTransport() = std::move(transport);
+  transportSlot().set(std::move(transport));
 }
 
 void VLQNCloudManager::updatedImage(const std::shared_ptr<const Image>& photo,
@@ -93,7 +85,7 @@ void VLQNCloudManager::updatedImage(const std::shared_ptr<const Image>& photo,
       finish(hud, kSucceededText);
     }
   };
-  CloudStorageClient(transport())
+  CloudStorageClient(transportSlot().get())
       .putData(std::move(jpeg), encodedImageNameMD5(),
                platform::Bundle::setting("StorageUploadToken").text(), std::move(completion),
                std::move(option));
@@ -114,8 +106,7 @@ std::shared_ptr<const Image> VLQNCloudManager::compressBigImage(
 }
 
 std::string VLQNCloudManager::encodedImageNameMD5() {
-  const double milliseconds = platform::RunLoop::main().now() * 1000.0;
-  std::array<char, 64> text{};
-  std::snprintf(text.data(), text.size(), "%f", milliseconds);
-  return CRBoost::string::md5String(text.data());
+  // std::to_string writes a double as "%f" does: six decimals.
+  return CRBoost::string::md5String(std::to_string(
+      CRBoost::date::timeIntervalSince1970Number13(platform::RunLoop::main().now())));
 }

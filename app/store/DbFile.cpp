@@ -50,6 +50,13 @@ bool bindTexts(SqliteStatement& statement, const std::vector<Value>& values,
   return true;
 }
 
+// Prepares the statement, binds the values as bindTexts() does and runs it.
+bool runWithTexts(SqliteConnection& db, const std::string& sql, const std::vector<Value>& values) {
+  std::vector<std::string> numberTexts;  // outlives the statement that points into it
+  std::optional<SqliteStatement> statement = db.prepare(sql);
+  return statement && bindTexts(*statement, values, numberTexts) && statement->run();
+}
+
 }  // namespace
 
 DbFile& DbFile::sharedInstance() {
@@ -110,10 +117,7 @@ bool DbFile::inOneTransaction(const std::function<void()>& body) {
 }
 
 bool DbFile::createList(std::string_view table, const std::vector<std::string>& definitions) {
-  if (!SqlText::isPlainName(table) || definitions.empty() ||
-      !SqlText::arePlainDefinitions(definitions)) {
-    return false;
-  }
+  if (!SqlText::isPlainSchema(table, definitions)) return false;
   return withOpenDB(false, [&](SqliteConnection& db) {
     return db.execute(SqlText::createTable(table, definitions));
   });
@@ -126,9 +130,7 @@ bool DbFile::insertList(std::string_view table, const std::vector<std::string>& 
     return false;
   }
   return withOpenDB(false, [&](SqliteConnection& db) {
-    std::vector<std::string> numberTexts;  // outlives the statement that points into it
-    std::optional<SqliteStatement> insert = db.prepare(insertText(table, columns, values.size()));
-    return insert && bindTexts(*insert, values, numberTexts) && insert->run();
+    return runWithTexts(db, insertText(table, columns, values.size()), values);
   });
 }
 
@@ -201,11 +203,7 @@ bool DbFile::updateList(std::string_view table, const std::vector<std::string>& 
   sql.append(" WHERE ").append(keyColumn).append(" = ?");
   std::vector<Value> bound = values;
   bound.push_back(keyValue);
-  return withOpenDB(false, [&](SqliteConnection& db) {
-    std::vector<std::string> numberTexts;  // outlives the statement that points into it
-    std::optional<SqliteStatement> update = db.prepare(sql);
-    return update && bindTexts(*update, bound, numberTexts) && update->run();
-  });
+  return withOpenDB(false, [&](SqliteConnection& db) { return runWithTexts(db, sql, bound); });
 }
 
 bool DbFile::deleteList(std::string_view table, std::string_view condition) {

@@ -5,6 +5,7 @@
 
 #include "app/model/Bill.h"
 #include "app/model/Walker.h"
+#include "app/store/SqlText.h"
 
 using platform::Value;
 
@@ -187,13 +188,6 @@ const std::vector<std::string>& columnList() {
   return kNames;
 }
 
-std::vector<std::string> textColumns(std::span<const std::string_view> names) {
-  std::vector<std::string> definitions;
-  definitions.reserve(names.size());
-  for (std::string_view name : names) definitions.push_back(std::string(name) + " text");
-  return definitions;
-}
-
 }  // namespace
 
 std::span<const std::string_view> OrderTable::columns() {
@@ -208,9 +202,9 @@ void OrderTable::rebuild() {
   // One transaction: the four statements cost one write to the disk, not one each.
   DbFile::inOneTransaction([] {
     DbFile::dropTableWithTableName(kTableName);
-    DbFile::createList(kNoticeTableName, textColumns(std::span(&kNoticeColumn, 1)));
-    DbFile::createList(kTableName, textColumns(columns()));
-    DbFile::createList(kLocationTableName, textColumns(locationColumns()));
+    DbFile::createList(kNoticeTableName, SqlText::textColumns(std::span(&kNoticeColumn, 1)));
+    DbFile::createList(kTableName, SqlText::textColumns(columns()));
+    DbFile::createList(kLocationTableName, SqlText::textColumns(locationColumns()));
   });
 }
 

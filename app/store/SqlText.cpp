@@ -29,9 +29,17 @@ bool isPlainName(std::string_view name) {
          std::all_of(name.begin(), name.end(), [](char c) { return isLetter(c) || isDigit(c); });
 }
 
-bool arePlainDefinitions(std::span<const std::string> definitions) {
-  return std::all_of(definitions.begin(), definitions.end(),
+bool isPlainSchema(std::string_view table, std::span<const std::string> definitions) {
+  return isPlainName(table) && !definitions.empty() &&
+         std::all_of(definitions.begin(), definitions.end(),
                      [](const std::string& definition) { return isPlainDefinition(definition); });
+}
+
+std::vector<std::string> textColumns(std::span<const std::string_view> names) {
+  std::vector<std::string> definitions;
+  definitions.reserve(names.size());
+  for (std::string_view name : names) definitions.push_back(std::string(name) + " text");
+  return definitions;
 }
 
 std::string createTable(std::string_view table, std::span<const std::string> definitions) {

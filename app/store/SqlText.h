@@ -1,8 +1,9 @@
-// SqlText: the statement texts that both local-store classes build, and the check that keeps
+// SqlText: the statement texts that the local-store classes share, and the checks that keep
 // table and column names plain (they are constants of the code; values are always bound).
 //
-//   if (!SqlText::isPlainName(table)) return false;
-//   db.execute(SqlText::createTable(table, {"notificationId text"}));
+//   const std::vector<std::string> definitions = SqlText::textColumns(names);
+//   if (SqlText::isPlainSchema(table, definitions))
+//     db.execute(SqlText::createTable(table, definitions));
 //
 // Stateless.
 #pragma once
@@ -10,13 +11,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace SqlText {
 
 // Letters, digits and "_", not starting with a digit.
 bool isPlainName(std::string_view name);
-// Each definition is plain words separated by single blanks ("city text").
-bool arePlainDefinitions(std::span<const std::string> definitions);
+// A plain table name and at least one definition, each plain words separated by single blanks
+// ("city text"): what a table may be created from.
+bool isPlainSchema(std::string_view table, std::span<const std::string> definitions);
+
+// "<name> text" for each name, in order: every column after the row key holds text.
+std::vector<std::string> textColumns(std::span<const std::string_view> names);
 
 // "create table if not exists <table>(ID INTEGER PRIMARY KEY AUTOINCREMENT, <def> , <def> )"
 std::string createTable(std::string_view table, std::span<const std::string> definitions);

@@ -1,12 +1,14 @@
 #include "app/store/VLCityManager.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "app/model/ObjClass.h"
 #include "app/net/FacadeReply.h"
 #include "app/net/SessionForm.h"
+#include "app/store/SqlText.h"
 #include "app/store/VLSQLiteManager.h"
 #include "platform/foundation/Dispatch.h"
 
@@ -37,13 +39,6 @@ constexpr std::string_view kWalkerTypeColumns[] = {"base_miles",
 // The car type's id has a column of its own name in the table.
 constexpr std::string_view kWalkerTypeIdProperty = "id";
 constexpr std::string_view kWalkerTypeIdColumn = "typeId";
-
-template <std::size_t N>
-std::vector<std::string> textColumns(const std::string_view (&columns)[N]) {
-  std::vector<std::string> definitions;
-  for (std::string_view column : columns) definitions.push_back(std::string(column) + " text");
-  return definitions;
-}
 
 // Every column gets a key, an absent value too (it goes in as NULL), so a sparse record never
 // makes an insert fail.
@@ -96,13 +91,13 @@ void fetch(SessionForm form, std::string_view path, std::string member,
 }
 
 // The rows are made here, on the main thread, so the background task touches no entity.
-template <class T, std::size_t N>
-void rewriteInBackground(std::string_view table, const std::string_view (&columns)[N],
+template <class T>
+void rewriteInBackground(std::string_view table, std::span<const std::string_view> columns,
                          const std::vector<std::shared_ptr<T>>& entries) {
   std::vector<Dictionary> rows;
   for (const auto& entry : entries) rows.push_back(rowOf(*entry));
   platform::dispatch::background(
-      [table, definitions = textColumns(columns), rows = std::move(rows)] {
+      [table, definitions = SqlText::textColumns(columns), rows = std::move(rows)] {
         VLSQLiteManager::rewriteTableWithTableName(table, definitions, rows);
       });
 }

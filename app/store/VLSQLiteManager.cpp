@@ -77,11 +77,6 @@ class RowInserter final {
   std::optional<SqliteStatement> statement_;
 };
 
-// A table name and column definitions fit to create a table from.
-bool isPlainSchema(std::string_view table, const std::vector<std::string>& column) {
-  return SqlText::isPlainName(table) && !column.empty() && SqlText::arePlainDefinitions(column);
-}
-
 }  // namespace
 
 VLSQLiteManager& VLSQLiteManager::sharedManager() {
@@ -166,7 +161,7 @@ bool VLSQLiteManager::dropTableWithTableName(std::string_view table) {
 
 bool VLSQLiteManager::createTableWithTableName(std::string_view table,
                                                const std::vector<std::string>& column) {
-  if (!isPlainSchema(table, column)) return false;
+  if (!SqlText::isPlainSchema(table, column)) return false;
   return withDatabase(
       false, [&](SqliteConnection& db) { return db.execute(SqlText::createTable(table, column)); });
 }
@@ -174,7 +169,7 @@ bool VLSQLiteManager::createTableWithTableName(std::string_view table,
 bool VLSQLiteManager::rewriteTableWithTableName(std::string_view table,
                                                 const std::vector<std::string>& column,
                                                 const std::vector<Dictionary>& rows) {
-  if (!isPlainSchema(table, column)) return false;
+  if (!SqlText::isPlainSchema(table, column)) return false;
   return withDatabase(false, [&](SqliteConnection& db) {
     SqliteTransaction transaction(db);
     return transaction.began() && db.execute(SqlText::dropTable(table)) &&

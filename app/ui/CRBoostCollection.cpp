@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
+#include "app/ui/CRBoostString.h"
+
 namespace CRBoost::array {
 
-namespace {
-
-char lowered(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char l, char r) { return lowered(l) == lowered(r); });
-}
-
-}  // namespace
-
 bool containsKeyIgnoreCase(std::span<const std::string> list, std::string_view key) {
-  return std::ranges::any_of(
-      list, [key](const std::string& element) { return equalIgnoringCase(element, key); });
+  return std::ranges::any_of(list, [key](const std::string& element) {
+    return CRBoost::string::equalIgnoringCase(element, key);
+  });
 }
 
 void safeAddObject(platform::List& list, platform::Value object) {

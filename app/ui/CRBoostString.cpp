@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -65,6 +66,13 @@ bool beginWith(std::string_view text, std::string_view prefix) {
 
 bool endWith(std::string_view text, std::string_view suffix) {
   return !suffix.empty() && text.ends_with(suffix);
+}
+
+bool equalIgnoringCase(std::string_view text, std::string_view other) {
+  const auto lowered = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::ranges::equal(text, other, [&](char l, char r) { return lowered(l) == lowered(r); });
 }
 
 std::string joinExt(std::string_view path, std::string_view extension) {

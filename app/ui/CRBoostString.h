@@ -1,5 +1,5 @@
 // CRBoost::string: small text helpers: the MD5 name of a text, measuring, prefix and suffix tests,
-// path pieces, Base64, an underlined copy and zero-padded numbers.
+// comparison ignoring case, path pieces, Base64, an underlined copy and zero-padded numbers.
 //
 // Paths follow the platform's path rules: "/" separates components, trailing slashes are dropped,
 // and an extension is what follows the last "." of the last component (a leading "." starts a
@@ -37,6 +37,9 @@ std::optional<std::string> join(std::string_view text, const std::optional<std::
 // False for an empty prefix (suffix) or one longer than the text; case-sensitive.
 bool beginWith(std::string_view text, std::string_view prefix);
 bool endWith(std::string_view text, std::string_view suffix);
+
+// Equal once the letters A to Z are lower-cased; other characters compare as they are.
+bool equalIgnoringCase(std::string_view text, std::string_view other);
 
 std::string joinExt(std::string_view path, std::string_view extension);
 std::string joinPath(std::string_view path, std::string_view component);

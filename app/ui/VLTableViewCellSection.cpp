@@ -1,18 +1,8 @@
 #include "app/ui/VLTableViewCellSection.h"
 
-#include <algorithm>
 #include <typeinfo>
 
-namespace {
-
-std::string lowercased(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return text;
-}
-
-}  // namespace
+#include "app/ui/CRBoostString.h"
 
 std::shared_ptr<VLTableViewCellSection> VLTableViewCellSection::create() {
   return std::shared_ptr<VLTableViewCellSection>(new VLTableViewCellSection());
@@ -27,5 +17,5 @@ bool VLTableViewCellSection::isEqual(const platform::Object* other) const {
   const bool ofOthersClass =
       typeid(*section) == typeid(VLTableViewCellSection) || typeid(*section) == typeid(*this);
   if (!ofOthersClass || !title_ || !section->title_) return false;
-  return lowercased(*title_) == lowercased(*section->title_);
+  return CRBoost::string::equalIgnoringCase(*title_, *section->title_);
 }

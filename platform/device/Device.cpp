@@ -77,7 +77,7 @@ void Device::show() {
 Device::Status Device::run(const Command& command) {
   return std::visit(Overloaded{
                         [this](const command::Position& moved) {
-                          position_ = DevicePosition{moved.latitude, moved.longitude};
+                          position_ = moved;
                           if (onPosition) onPosition(moved.latitude, moved.longitude);
                           pump(kSettleSeconds);
                           return Status::Done;

@@ -24,11 +24,8 @@
 
 namespace platform::device {
 
-struct DevicePosition {
-  double latitude = 0;
-  double longitude = 0;
-  bool operator==(const DevicePosition&) const = default;
-};
+// Where the position command put the device.
+using DevicePosition = command::Position;
 
 class Device final {
  public:

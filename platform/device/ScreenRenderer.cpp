@@ -29,10 +29,12 @@ namespace {
 
 using namespace platform::ui;
 
-std::string dots(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < TextInput::characters(text).size(); ++i) out += "•";
-  return out;
+// A field's text as it shows: a dot per character when it is secure.
+std::string shownText(const TextField& field) {
+  if (!field.isSecureTextEntry()) return field.text();
+  std::string dots;
+  for (std::size_t i = 0; i < TextInput::characters(field.text()).size(); ++i) dots += "•";
+  return dots;
 }
 
 std::string imageName(const std::shared_ptr<Image>& image) {
@@ -69,8 +71,7 @@ std::string buttonLine(const Button& button) {
 std::string fieldLine(const TextField& field) {
   std::string line = head("TextField", field);
   if (!field.text().empty()) {
-    line += " " +
-            ScreenRenderer::inQuotes(field.isSecureTextEntry() ? dots(field.text()) : field.text());
+    line += " " + ScreenRenderer::inQuotes(shownText(field));
   } else if (!field.placeholder().empty()) {
     line += " placeholder " + ScreenRenderer::inQuotes(field.placeholder());
   } else {
@@ -113,19 +114,12 @@ std::string countLine(std::string_view kind, const View& view, std::int64_t coun
          (count == 1 ? "" : "s");
 }
 
-std::int64_t rowCount(TableView& table) {
-  std::int64_t rows = 0;
-  for (std::int64_t s = 0; s < table.numberOfSections(); ++s)
-    rows += table.numberOfRowsInSection(s);
-  return rows;
-}
-
-std::int64_t itemCount(CollectionView& collection) {
-  std::int64_t items = 0;
-  for (std::int64_t s = 0; s < collection.numberOfSections(); ++s) {
-    items += collection.numberOfItemsInSection(s);
-  }
-  return items;
+// The rows of a table or the items of a collection, over all its sections.
+template <class List>
+std::int64_t total(List& list, std::int64_t (List::*countIn)(std::int64_t section)) {
+  std::int64_t count = 0;
+  for (std::int64_t s = 0; s < list.numberOfSections(); ++s) count += (list.*countIn)(s);
+  return count;
 }
 
 // The line of a view; none for a view with nothing to show (its subviews may still show).
@@ -147,10 +141,11 @@ std::optional<std::string> describe(View& view) {
   }
   if (auto* image = dynamic_cast<ImageView*>(&view)) return imageLine(*image);
   if (auto* table = dynamic_cast<TableView*>(&view)) {
-    return countLine("Table", *table, rowCount(*table), "row");
+    return countLine("Table", *table, total(*table, &TableView::numberOfRowsInSection), "row");
   }
   if (auto* collection = dynamic_cast<CollectionView*>(&view)) {
-    return countLine("Collection", *collection, itemCount(*collection), "item");
+    return countLine("Collection", *collection,
+                     total(*collection, &CollectionView::numberOfItemsInSection), "item");
   }
   if (auto* map = dynamic_cast<map::MapView*>(&view)) return mapLine(*map);
   if (auto* spinner = dynamic_cast<ActivityIndicatorView*>(&view)) {
@@ -180,15 +175,13 @@ bool showsSubviews(const View& view) {
 std::string ownText(const View& view) {
   if (auto* label = dynamic_cast<const Label*>(&view)) return label->text();
   if (auto* button = dynamic_cast<const Button*>(&view)) return button->currentTitle();
-  if (auto* field = dynamic_cast<const TextField*>(&view)) {
-    return field->isSecureTextEntry() ? dots(field->text()) : field->text();
-  }
+  if (auto* field = dynamic_cast<const TextField*>(&view)) return shownText(*field);
   if (auto* text = dynamic_cast<const TextView*>(&view)) return text->text();
   return {};
 }
 
 void collectTexts(const View& view, std::vector<std::string>& texts) {
-  if (!VisibleScreen::isDrawn(view)) return;
+  if (!view.isDrawn()) return;
   if (std::string text = ownText(view); !text.empty()) texts.push_back(std::move(text));
   if (!showsSubviews(view)) return;
   for (const auto& subview : view.subviews()) collectTexts(*subview, texts);
@@ -224,7 +217,7 @@ class Writer final {
   }
 
   void tree(View& view, int depth) {
-    if (!VisibleScreen::isDrawn(view) || isOverlay(view)) return;
+    if (!view.isDrawn() || isOverlay(view)) return;
     std::optional<std::string> text = describe(view);
     if (text) line(depth, *text);
     const int inner = text ? depth + 1 : depth;
@@ -303,7 +296,7 @@ class Writer final {
     for (const auto& subview : subviews) {
       if (subview == backgroundOf(list)) continue;
       if (std::optional<IndexPath> path = pathOf(*subview)) {
-        if (VisibleScreen::isDrawn(*subview)) cellLine(*subview, *path, depth);
+        if (subview->isDrawn()) cellLine(*subview, *path, depth);
       } else {
         tree(*subview, depth);
       }

@@ -41,7 +41,7 @@ VisibleScreen::VisibleScreen(std::shared_ptr<ui::Window> window) : window_(std::
 }
 
 std::vector<std::shared_ptr<View>> VisibleScreen::roots() const {
-  if (!window_ || !isDrawn(*window_)) return {};
+  if (!window_ || !window_->isDrawn()) return {};
   return window_->subviews();
 }
 
@@ -68,15 +68,11 @@ std::shared_ptr<ui::AlertView> VisibleScreen::frontAlert() {
   return alerts.empty() ? nullptr : alerts.back();
 }
 
-bool VisibleScreen::isDrawn(const View& view) {
-  return !view.isHidden() && view.alpha() >= 0.01;
-}
-
 bool VisibleScreen::isShown(const View& view) {
   for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
-    if (!isDrawn(*ancestor)) return false;
+    if (!ancestor->isDrawn()) return false;
   }
-  return isDrawn(view);
+  return view.isDrawn();
 }
 
 }  // namespace platform::device

@@ -49,9 +49,7 @@ class VisibleScreen final {
 
   // The alert in front, which takes the taps; null when no alert is up.
   static std::shared_ptr<ui::AlertView> frontAlert();
-  // Whether a view is drawn at all: it is not hidden and not transparent (alpha below 0.01).
-  static bool isDrawn(const ui::View& view);
-  // Whether it and all its ancestors are drawn.
+  // Whether the view and all its ancestors are drawn (View::isDrawn()).
   static bool isShown(const ui::View& view);
 
  private:

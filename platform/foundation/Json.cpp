@@ -48,7 +48,7 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
   };
 
   bool open(Value container) {
-    if (open_.size() >= kMaxDepth) return false;
+    if (open_.size() >= kMaxValueDepth) return false;
     open_.push_back(Frame{std::move(container)});
     return true;
   }

@@ -6,15 +6,14 @@
 // Parsing keeps the kinds apart (1 is an integer, 1.0 a double, true a bool; an unsigned number
 // beyond the int64 range becomes a double), keeps member order and lets a repeated key's last
 // value win in its first place. An empty or blank body is not JSON: what it means is the caller's
-// decision. Nesting deeper than kMaxDepth is refused, so that no reply can exhaust the stack of
-// the recursive Value operations.
+// decision. Nesting deeper than kMaxValueDepth is refused, so that no reply can exhaust the stack
+// of the recursive Value operations.
 //
 // Writing skips absent members (absent list elements and an absent root are null), writes bytes
 // as base64 text, objects as their description text and non-finite doubles as null. Doubles keep
 // a fraction or exponent ("1.0") so that they read back as doubles.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +21,6 @@
 #include "platform/foundation/Value.h"
 
 namespace platform::Json {
-
-inline constexpr std::size_t kMaxDepth = 512;
 
 std::optional<Value> parse(std::string_view text);
 std::string write(const Value& value);

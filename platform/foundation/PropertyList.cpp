@@ -158,8 +158,8 @@ Value fromNode(plist_t node) {
 // the depth, so that a deep file exhausts the stack or hangs (as would the recursive reading into
 // a Value here). And it makes a copy of an object for each reference to it, so that containers
 // referenced over and over multiply into more nodes than memory holds. A file with a UTF-16
-// string holding U+0000, nested deeper than kMaxDepth, or with a container referenced twice (or
-// from inside itself) is refused. Anything else libplist itself refuses is left to it.
+// string holding U+0000, nested deeper than kMaxValueDepth, or with a container referenced twice
+// (or from inside itself) is refused. Anything else libplist itself refuses is left to it.
 class BinaryCheck final {
  public:
   explicit BinaryCheck(std::string_view bytes) : bytes_(bytes) {}
@@ -184,7 +184,7 @@ class BinaryCheck final {
 
  private:
   // An object's contents: where they start and how many units (code units, references) they
-  // have by their marker. Nullopt when the count does not fit the file.
+  // have by their marker.
   struct Contents {
     std::size_t at = 0;
     std::uint64_t count = 0;
@@ -203,6 +203,7 @@ class BinaryCheck final {
     if (offset >= bytes_.size()) return std::nullopt;
     return offset;
   }
+  // Nullopt when the count does not fit the file.
   std::optional<Contents> contentsOf(std::size_t object) const {
     Contents contents{object + 1, byteAt(object) & 0xFU};
     if (contents.count != 0xF) return contents;
@@ -239,7 +240,7 @@ class BinaryCheck final {
     return false;
   }
 
-  // Whether a path of containers from the root is longer than kMaxDepth or a container is
+  // Whether a path of containers from the root is longer than kMaxValueDepth or a container is
   // referenced twice. Depth first with an explicit stack; each container is opened once, so each
   // reference is followed once.
   bool nestedTooDeep(std::uint64_t root) const {
@@ -255,7 +256,7 @@ class BinaryCheck final {
       if (index >= objects_) return true;
       const std::optional<std::size_t> object = offsetOf(index);
       if (!object || !isContainer(kindOf(byteAt(*object)))) return true;
-      if (opened[index] || path.size() == kMaxDepth) return false;
+      if (opened[index] || path.size() == kMaxValueDepth) return false;
       opened[index] = true;
       std::optional<Contents> refs = contentsOf(*object);
       if (!refs) return true;
@@ -287,9 +288,10 @@ class BinaryCheck final {
 
 // libplist frees a tree recursively, and so do the Value operations here and after, so that an
 // XML file nested deep enough exhausts the stack too (libplist's XML parser keeps a stack of its
-// own). Nesting deeper than kMaxDepth is refused. It is estimated from the tags: every "<array"
-// or "<dict" is a level (other than "<array/>" and "<dict/>", it stays open), and only "</array>"
-// and "</dict>" close one, so that the estimate is never below the depth libplist builds.
+// own). Nesting deeper than kMaxValueDepth is refused. It is estimated from the tags: every
+// "<array" or "<dict" is a level (other than "<array/>" and "<dict/>", it stays open), and only
+// "</array>" and "</dict>" close one, so that the estimate is never below the depth libplist
+// builds.
 bool xmlNestedTooDeep(std::string_view bytes) {
   std::size_t depth = 0;
   for (std::size_t at = bytes.find('<'); at != std::string_view::npos;
@@ -300,7 +302,7 @@ bool xmlNestedTooDeep(std::string_view bytes) {
       continue;
     }
     if (!tag.starts_with("array") && !tag.starts_with("dict")) continue;
-    if (depth + 1 > kMaxDepth) return true;
+    if (depth + 1 > kMaxValueDepth) return true;
     if (!tag.starts_with("array/>") && !tag.starts_with("dict/>")) ++depth;
   }
   return false;

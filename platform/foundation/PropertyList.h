@@ -5,12 +5,11 @@
 //
 // Mapping: dictionary, array, string, integer, real, boolean, data and date (as a double of
 // seconds since 1970) both ways; Values with no plist form (absent, null, objects) are skipped.
-// Nesting deeper than kMaxDepth is refused, as Json does, so that no file can exhaust the stack
-// of libplist or of the recursive Value operations.
+// Nesting deeper than kMaxValueDepth is refused, as Json does, so that no file can exhaust the
+// stack of libplist or of the recursive Value operations.
 #pragma once
 
 #include <sys/types.h>
-#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -18,8 +17,6 @@
 #include "platform/foundation/Value.h"
 
 namespace platform::PropertyList {
-
-inline constexpr std::size_t kMaxDepth = 512;
 
 // Parses XML or binary property-list bytes; nullopt when they are not a property list.
 std::optional<Value> parse(std::string_view bytes);

@@ -13,6 +13,7 @@
 // A Value may be used on one thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -23,6 +24,10 @@
 #include <vector>
 
 namespace platform {
+
+// The deepest nesting of lists and dictionaries the parsers build (Json, PropertyList): the Value
+// operations recurse once per level, so that deeper input could exhaust the stack.
+inline constexpr std::size_t kMaxValueDepth = 512;
 
 // Base of the platform and entity objects a Value can hold.
 class Object {

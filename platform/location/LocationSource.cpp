@@ -9,6 +9,17 @@
 #include "platform/location/TrackReplay.h"
 
 namespace platform::location {
+namespace {
+
+// A fix at the coordinate (and elevation, when known), stamped with the main run loop's clock.
+Location fixAt(map::Coordinate coordinate, std::optional<double> elevation) {
+  constexpr double kAccuracy = LocationSource::kFixAccuracyMeters;
+  return Location(coordinate, elevation.value_or(0), kAccuracy,
+                  elevation ? kAccuracy : Location::kUnknown, Location::kUnknown,
+                  Location::kUnknown, RunLoop::main().now());
+}
+
+}  // namespace
 
 LocationSource& LocationSource::shared() {
   // Never destroyed: managers held by other process-wide objects may outlive any static.
@@ -20,8 +31,7 @@ LocationSource::LocationSource() = default;
 LocationSource::~LocationSource() = default;
 
 void LocationSource::setPosition(double latitude, double longitude) {
-  setLocation(Location({latitude, longitude}, 0, kFixAccuracyMeters, Location::kUnknown,
-                       Location::kUnknown, Location::kUnknown, RunLoop::main().now()));
+  setLocation(fixAt({latitude, longitude}, std::nullopt));
 }
 
 void LocationSource::setLocation(const Location& fix) {
@@ -61,12 +71,9 @@ bool LocationSource::replayGpx(const std::filesystem::path& path, double speedFa
   if (!(speedFactor > 0) || !std::isfinite(speedFactor)) return false;
   std::optional<GpxTrack> track = GpxTrack::load(path);
   if (!track) return false;
-  replay_ =
-      std::make_unique<TrackReplay>(std::move(*track), speedFactor, [this](const GpxPoint& p) {
-        setLocation(Location(p.coordinate, p.elevation.value_or(0), kFixAccuracyMeters,
-                             p.elevation ? kFixAccuracyMeters : Location::kUnknown,
-                             Location::kUnknown, Location::kUnknown, RunLoop::main().now()));
-      });
+  replay_ = std::make_unique<TrackReplay>(
+      std::move(*track), speedFactor,
+      [this](const GpxPoint& point) { setLocation(fixAt(point.coordinate, point.elevation)); });
   return true;
 }
 

@@ -20,13 +20,14 @@ class PolylineRenderer final : public OverlayRenderer {
     return std::shared_ptr<PolylineRenderer>(new PolylineRenderer(std::move(polyline)));
   }
 
-  const std::shared_ptr<Polyline>& polyline() const { return polyline_; }
+  // The overlay, which a polyline renderer only ever has as a Polyline.
+  std::shared_ptr<Polyline> polyline() const {
+    return std::static_pointer_cast<Polyline>(overlay());
+  }
 
  private:
   explicit PolylineRenderer(std::shared_ptr<Polyline> polyline)
-      : OverlayRenderer(polyline), polyline_(std::move(polyline)) {}
-
-  std::shared_ptr<Polyline> polyline_;
+      : OverlayRenderer(std::move(polyline)) {}
 };
 
 }  // namespace platform::map

@@ -2,7 +2,6 @@
 
 #include <espeak-ng/espeak_ng.h>
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -31,11 +30,6 @@ int collectSamples(short* samples, int count, espeak_EVENT* /*events*/) {
   return 0;
 }
 
-// NaN counts as the default.
-float clampOr(float value, float low, float high, float fallback) {
-  return std::isnan(value) ? fallback : std::clamp(value, low, high);
-}
-
 }  // namespace
 
 EspeakEngine::EspeakEngine() : owner_(!espeak_claimed.exchange(true)) {}
@@ -47,8 +41,8 @@ EspeakEngine::~EspeakEngine() {
 }
 
 int EspeakEngine::wordsPerMinute(float rate) {
-  const float r = clampOr(rate, kSpeechUtteranceMinimumSpeechRate,
-                          kSpeechUtteranceMaximumSpeechRate, kSpeechUtteranceDefaultSpeechRate);
+  const float r = clampedOr(rate, kSpeechUtteranceMinimumSpeechRate,
+                            kSpeechUtteranceMaximumSpeechRate, kSpeechUtteranceDefaultSpeechRate);
   const float middle = kSpeechUtteranceDefaultSpeechRate;
   const float wpm =
       r <= middle ? espeakRATE_MINIMUM + (espeakRATE_NORMAL - espeakRATE_MINIMUM) * (r / middle)
@@ -58,7 +52,7 @@ int EspeakEngine::wordsPerMinute(float rate) {
 }
 
 int EspeakEngine::pitch(float pitchMultiplier) {
-  const float m = clampOr(pitchMultiplier, 0.5F, 2.0F, 1.0F);
+  const float m = clampedOr(pitchMultiplier, 0.5F, 2.0F, 1.0F);
   return static_cast<int>(std::lround(kNormalPitch + kPitchPerOctave * std::log2(m)));
 }
 

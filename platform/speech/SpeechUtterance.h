@@ -23,6 +23,9 @@ inline constexpr float kSpeechUtteranceDefaultSpeechRate = 0.5F;
 inline constexpr float kSpeechUtteranceMaximumSpeechRate = 1.0F;
 inline constexpr TimeInterval kMaximumUtteranceDelay = 60.0;
 
+// A value of an utterance as it is spoken: clamped to [low, high], NaN counting as `fallback`.
+float clampedOr(float value, float low, float high, float fallback);
+
 struct SpeechUtterance {
   static std::shared_ptr<SpeechUtterance> speechUtteranceWithString(std::string text);
 

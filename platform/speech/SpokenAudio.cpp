@@ -19,7 +19,7 @@ std::size_t silentSamples(TimeInterval seconds, int sampleRate) {
 }  // namespace
 
 void applyVolume(SpokenAudio& audio, float volume) {
-  const float gain = std::isnan(volume) ? 1.0F : std::clamp(volume, 0.0F, 1.0F);
+  const float gain = clampedOr(volume, 0.0F, 1.0F, 1.0F);
   if (gain == 1.0F) return;
   for (std::int16_t& sample : audio.samples) {
     sample = static_cast<std::int16_t>(std::lround(static_cast<float>(sample) * gain));

@@ -66,11 +66,7 @@ void configureReuseIdentifier(Cell& cell, LayoutNode& node) {
   if (!cell.reuseIdentifier().empty()) {
     node.fail("the cell's class gives it another reuse identifier than", *identifier);
   }
-  CellReuse<Cell> naming;
-  naming.registerFactory(
-      *identifier,
-      [made = std::static_pointer_cast<Cell>(cell.shared_from_this())] { return made; });
-  naming.dequeue(*identifier);
+  CellReuse<Cell>::name(cell, *identifier);
 }
 
 // Registers a cell factory per prototype on the table or collection view.

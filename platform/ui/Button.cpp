@@ -22,8 +22,7 @@ void Button::setTitle(std::string title, ControlState state) {
 }
 
 std::string Button::titleForState(ControlState state) const {
-  const std::string* title = titles_.find(state);
-  return title ? *title : std::string();
+  return titles_.get(state);
 }
 
 void Button::setTitleColor(const Color& color, ControlState state) {
@@ -43,8 +42,7 @@ void Button::setImage(std::shared_ptr<Image> image, ControlState state) {
 }
 
 std::shared_ptr<Image> Button::imageForState(ControlState state) const {
-  const std::shared_ptr<Image>* image = images_.find(state);
-  return image ? *image : nullptr;
+  return images_.get(state);
 }
 
 void Button::setBackgroundImage(std::shared_ptr<Image> image, ControlState state) {
@@ -52,8 +50,7 @@ void Button::setBackgroundImage(std::shared_ptr<Image> image, ControlState state
 }
 
 std::shared_ptr<Image> Button::backgroundImageForState(ControlState state) const {
-  const std::shared_ptr<Image>* image = background_images_.find(state);
-  return image ? *image : nullptr;
+  return background_images_.get(state);
 }
 
 std::shared_ptr<Label> Button::titleLabel() {

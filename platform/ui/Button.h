@@ -76,6 +76,11 @@ class Button : public Control {
       if (found == values_.end()) found = values_.find(ControlState::Normal);
       return found == values_.end() ? nullptr : &found->second;
     }
+    // The same, or an empty value.
+    T get(ControlState state) const {
+      const T* value = find(state);
+      return value ? *value : T();
+    }
 
    private:
     std::map<ControlState, T> values_;

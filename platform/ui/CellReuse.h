@@ -51,12 +51,27 @@ class CellReuse {
     auto factory = factories_.find(identifier);
     if (factory == factories_.end()) return nullptr;
     auto cell = factory->second();
-    if (cell && cell->reuse_identifier_.empty()) cell->reuse_identifier_ = identifier;
+    if (cell && cell->reuse_identifier_.empty()) name(*cell, identifier);
     return cell;
+  }
+
+  // Gives the cell its reuse identifier: a cell made by a factory, or a layout's cell.
+  static void name(Cell& cell, std::string identifier) {
+    cell.reuse_identifier_ = std::move(identifier);
   }
 
   // In index path order.
   const std::map<IndexPath, std::shared_ptr<Cell>>& visible() const { return visible_; }
+  std::vector<std::shared_ptr<Cell>> visibleCells() const {
+    std::vector<std::shared_ptr<Cell>> cells;
+    for (const auto& [path, cell] : visible_) cells.push_back(cell);
+    return cells;
+  }
+  std::vector<IndexPath> visiblePaths() const {
+    std::vector<IndexPath> paths;
+    for (const auto& [path, cell] : visible_) paths.push_back(path);
+    return paths;
+  }
 
   std::shared_ptr<Cell> visibleCell(const IndexPath& path) const {
     auto found = visible_.find(path);

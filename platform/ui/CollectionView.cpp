@@ -137,8 +137,8 @@ void CollectionView::tile() {
   auto shown = cells_.retile(wanted, [this](const IndexPath& path) { return makeCell(path); });
   for (const auto& [path, cell] : cells_.visible()) cell->setFrame(itemFrame(path));
   for (std::size_t s = 0; s < headers_.size(); ++s) {
-    showIfWithin(headers_[s], frames_.headers[s], visible);
-    showIfWithin(footers_[s], frames_.footers[s], visible);
+    placeInView(headers_[s], frames_.headers[s], overlaps(frames_.headers[s], visible));
+    placeInView(footers_[s], frames_.footers[s], overlaps(frames_.footers[s], visible));
   }
   orderSubviews();
   if (auto listener = delegate()) {
@@ -157,17 +157,6 @@ std::shared_ptr<CollectionViewCell> CollectionView::makeCell(const IndexPath& pa
   bool selected = selected_ == path;
   if (cell->isSelected() != selected) cell->setSelected(selected);
   return cell;
-}
-
-void CollectionView::showIfWithin(const std::shared_ptr<View>& view, const Rect& frame,
-                                  const Rect& visible) {
-  if (!view) return;
-  if (overlaps(frame, visible)) {
-    view->setFrame(frame);
-    if (view->superview().get() != this) addSubview(view);
-  } else if (view->superview().get() == this) {
-    view->removeFromSuperview();
-  }
 }
 
 // Keeps the subviews in reading order: each section's header, items and footer.
@@ -222,15 +211,11 @@ std::shared_ptr<CollectionViewCell> CollectionView::cellForItemAtIndexPath(
 }
 
 std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() const {
-  std::vector<std::shared_ptr<CollectionViewCell>> shown;
-  for (const auto& [path, cell] : cells_.visible()) shown.push_back(cell);
-  return shown;
+  return cells_.visibleCells();
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const {
-  std::vector<IndexPath> paths;
-  for (const auto& [path, cell] : cells_.visible()) paths.push_back(path);
-  return paths;
+  return cells_.visiblePaths();
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& cell) const {

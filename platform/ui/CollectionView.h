@@ -160,7 +160,6 @@ class CollectionView : public ScrollView {
   void dropSupplementaryViews();
   void tile();
   std::shared_ptr<CollectionViewCell> makeCell(const IndexPath& path);
-  void showIfWithin(const std::shared_ptr<View>& view, const Rect& frame, const Rect& visible);
   void orderSubviews();
   bool isValid(const IndexPath& path) const;
   Rect itemFrame(const IndexPath& path) const;

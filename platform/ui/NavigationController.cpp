@@ -39,7 +39,8 @@ void NavigationController::loadView() {
       std::static_pointer_cast<NavigationController>(shared_from_this());
   pop_gesture_->addTarget(this, "handleNavigationTransition:", [weak](GestureRecognizer& gesture) {
     auto self = weak.lock();
-    if (self && gesture.state() == GestureState::Ended) self->onPopGesture();
+    // A stack of one pops nothing.
+    if (self && gesture.state() == GestureState::Ended) self->popViewControllerAnimated(true);
   });
   view->addGestureRecognizer(pop_gesture_);
 }
@@ -187,10 +188,6 @@ bool NavigationController::tapBackButton() {
   if (!showsBackButton()) return false;
   popViewControllerAnimated(true);
   return true;
-}
-
-void NavigationController::onPopGesture() {
-  if (viewControllers().size() >= 2) popViewControllerAnimated(true);
 }
 
 // ---- Bar

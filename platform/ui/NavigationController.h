@@ -98,7 +98,6 @@ class NavigationController : public ViewController {
   void install(ViewController& controller);
   // Takes the controllers out of the stack's parent links once they have left.
   void release(const Controllers& controllers);
-  void onPopGesture();
 
   std::shared_ptr<NavigationBar> bar_;
   bool bar_hidden_animated_ = false;

@@ -31,6 +31,16 @@ Point ScrollView::clamped(Point offset) const {
   return {std::clamp(offset.x, min_x, max_x), std::clamp(offset.y, min_y, max_y)};
 }
 
+void ScrollView::placeInView(const std::shared_ptr<View>& view, const Rect& frame, bool inView) {
+  if (!view) return;
+  if (inView) {
+    view->setFrame(frame);
+    if (view->superview().get() != this) addSubview(view);
+  } else if (view->superview().get() == this) {
+    view->removeFromSuperview();
+  }
+}
+
 bool ScrollView::beginDragging() {
   if (!scroll_enabled_ || dragging_) return false;
   auto self = shared_from_this();

@@ -84,10 +84,13 @@ class ScrollView : public View {
   virtual void didChangeContentOffset() {}
   Point boundsOrigin() const override { return content_offset_; }
   void setBoundsOrigin(Point origin) override { setContentOffset(origin); }
+  // The offset kept within the scrollable range: the content size plus the content insets.
+  Point clamped(Point offset) const;
+  // For the views a list keeps only while they are in view (its cells, headers and footers):
+  // gives the view its frame and makes it a subview when `inView`, else takes it out.
+  void placeInView(const std::shared_ptr<View>& view, const Rect& frame, bool inView);
 
  private:
-  Point clamped(Point offset) const;
-
   Size content_size_;
   Point content_offset_;
   EdgeInsets content_inset_;

@@ -248,11 +248,12 @@ void TableView::tile() {
       cells_.retile(rowsWithin(visible), [this](const IndexPath& path) { return makeCell(path); });
   for (const auto& [path, cell] : cells_.visible()) cell->setFrame(rowRect(path));
   double top = contentTop();
+  const auto place = [this, &visible](const std::shared_ptr<View>& view, const Rect& frame) {
+    placeInView(view, frame, overlapsVertically(frame, visible));
+  };
   for (const SectionLayout& section : sections_) {
-    showIfWithin(section.header_view, {0, top + section.top, width, section.header_height},
-                 visible);
-    showIfWithin(section.footer_view, {0, top + section.footerTop(), width, section.footer_height},
-                 visible);
+    place(section.header_view, {0, top + section.top, width, section.header_height});
+    place(section.footer_view, {0, top + section.footerTop(), width, section.footer_height});
   }
   if (table_header_view_) table_header_view_->setFrame({0, 0, width, contentTop()});
   if (table_footer_view_) table_footer_view_->setFrame({0, sectionsBottom(), width, footer_height});
@@ -290,17 +291,6 @@ std::shared_ptr<TableViewCell> TableView::makeCell(const IndexPath& path) {
   bool selected = selected_ == path;
   if (cell->isSelected() != selected) cell->setSelected(selected, false);
   return cell;
-}
-
-void TableView::showIfWithin(const std::shared_ptr<View>& view, const Rect& frame,
-                             const Rect& visible) {
-  if (!view) return;
-  if (overlapsVertically(frame, visible)) {
-    view->setFrame(frame);
-    if (view->superview().get() != this) addSubview(view);
-  } else if (view->superview().get() == this) {
-    view->removeFromSuperview();
-  }
 }
 
 // Keeps the subviews in reading order, for the device and for hit tests: the table header, each
@@ -359,15 +349,11 @@ std::shared_ptr<TableViewCell> TableView::cellForRowAtIndexPath(const IndexPath&
 }
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() const {
-  std::vector<std::shared_ptr<TableViewCell>> shown;
-  for (const auto& [path, cell] : cells_.visible()) shown.push_back(cell);
-  return shown;
+  return cells_.visibleCells();
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
-  std::vector<IndexPath> paths;
-  for (const auto& [path, cell] : cells_.visible()) paths.push_back(path);
-  return paths;
+  return cells_.visiblePaths();
 }
 
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) const {
@@ -431,10 +417,7 @@ void TableView::scrollToRect(const Rect& rect, TableViewScrollPosition position,
       }
       break;
   }
-  const EdgeInsets& inset = contentInset();
-  double lowest = -inset.top;
-  double highest = std::max(lowest, contentSize().height + inset.bottom - view.height());
-  setContentOffset({contentOffset().x, std::clamp(y, lowest, highest)}, animated);
+  setContentOffset(clamped({contentOffset().x, y}), animated);
 }
 
 // ---- Drivers

@@ -225,7 +225,6 @@ class TableView : public ScrollView {
   void tile();
   std::vector<IndexPath> rowsWithin(const Rect& visible) const;
   std::shared_ptr<TableViewCell> makeCell(const IndexPath& path);
-  void showIfWithin(const std::shared_ptr<View>& view, const Rect& frame, const Rect& visible);
   void orderSubviews();
   void dropSectionViews();
   void replaceSubview(std::shared_ptr<View>& slot, std::shared_ptr<View> view);

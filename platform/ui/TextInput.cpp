@@ -2,30 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/ui/Utf8.h"
+
 namespace platform::ui::TextInput {
 
 namespace {
 
-bool isContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
-// The length of the sequence a lead byte announces; 1 for a byte that leads nothing.
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
-}
-
-// The length of the character at `at`: its announced length when its continuation bytes follow.
+// A sequence that is not well formed counts one character per byte.
 std::size_t characterLength(std::string_view text, std::size_t at) {
-  std::size_t length = sequenceLength(static_cast<unsigned char>(text[at]));
-  if (at + length > text.size()) return 1;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (!isContinuation(static_cast<unsigned char>(text[at + i]))) return 1;
-  }
-  return length;
+  return std::max<std::size_t>(Utf8::decodeAt(text, at).second, 1);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <numeric>
 #include <vector>
 
+#include "platform/ui/Utf8.h"
+
 namespace platform::ui::TextMetrics {
 namespace {
 
@@ -53,33 +55,6 @@ Glyph glyphOf(char32_t c) {
 }
 
 constexpr Glyph kInvalidByte{550, Kind::WordPart};
-
-// 1 to 4 for a byte that may start a UTF-8 sequence, else 0.
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// The code point starting at text[at] and its length in bytes; length 0 when the bytes there are
-// not a well-formed UTF-8 sequence (overlong forms, surrogates and values past U+10FFFF included).
-std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t at) {
-  static constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = sequenceLength(lead);
-  if (length == 1) return {lead, 1};
-  if (length == 0 || text.size() - at < length) return {0, 0};
-  char32_t c = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[at + i]);
-    if ((byte & 0xC0) != 0x80) return {0, 0};
-    c = (c << 6) | (byte & 0x3F);
-  }
-  if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
-  return {c, length};
-}
 
 double toPoints(Units units, double pointSize) {
   return static_cast<double>(units) * pointSize / kUnitsPerEm;
@@ -151,7 +126,7 @@ void layOut(std::string_view text, LineBreaker& breaker) {
     word.clear();
   };
   for (std::size_t at = 0; at < text.size();) {
-    const auto [c, length] = decodeAt(text, at);
+    const auto [c, length] = Utf8::decodeAt(text, at);
     at += std::max<std::size_t>(length, 1);
     if (c == U'\n' || c == U'\r') {
       if (c == U'\r' && at < text.size() && text[at] == '\n') ++at;

@@ -11,8 +11,8 @@ namespace platform::ui {
 
 namespace {
 
-// Views fainter than this take no touches, as on the platform.
-constexpr double kMinimumTouchableAlpha = 0.01;
+// Views fainter than this are not drawn and take no touches, as on the platform.
+constexpr double kMinimumDrawnAlpha = 0.01;
 constexpr Color kDefaultTint{0, 122.0 / 255, 1};
 
 // One axis of autoresizing. The change of the superview's length is shared among the flexible
@@ -105,16 +105,20 @@ Color View::tintColor() const {
   return parent ? parent->tintColor() : kDefaultTint;
 }
 
+bool View::isDrawn() const {
+  return !hidden_ && alpha_ >= kMinimumDrawnAlpha;
+}
+
 // ---- Touches
 
 bool View::acceptsTouches() const {
-  if (hidden_ || alpha_ < kMinimumTouchableAlpha || !user_interaction_enabled_) return false;
+  if (!isDrawn() || !user_interaction_enabled_) return false;
   auto parent = superview();
   return !parent || parent->acceptsTouches();
 }
 
 std::shared_ptr<View> View::hitTest(Point point) {
-  if (hidden_ || alpha_ < kMinimumTouchableAlpha || !user_interaction_enabled_) return nullptr;
+  if (!isDrawn() || !user_interaction_enabled_) return nullptr;
   if (!pointInside(point)) return nullptr;
   for (auto child = subviews_.rbegin(); child != subviews_.rend(); ++child) {
     const View& v = **child;

@@ -100,6 +100,9 @@ class View : public std::enable_shared_from_this<View> {
   void setHidden(bool hidden) { hidden_ = hidden; }
   double alpha() const { return alpha_; }
   void setAlpha(double alpha) { alpha_ = alpha; }
+  // Neither hidden nor fainter than alpha 0.01: what an eye can see and a finger can reach (its
+  // ancestors aside).
+  bool isDrawn() const;
   const Color& backgroundColor() const { return background_color_; }
   void setBackgroundColor(const Color& color) { background_color_ = color; }
   // The view's own tint or, when it has none, its superview's; the platform's blue at the root.
@@ -124,8 +127,7 @@ class View : public std::enable_shared_from_this<View> {
   // ---- Touches
   bool isUserInteractionEnabled() const { return user_interaction_enabled_; }
   void setUserInteractionEnabled(bool enabled) { user_interaction_enabled_ = enabled; }
-  // True when a finger could reach the view: it and every ancestor are shown (alpha 0.01 or
-  // more) and take touches.
+  // True when a finger could reach the view: it and every ancestor are drawn and take touches.
   bool acceptsTouches() const;
   // The deepest view under the point (in this view's coordinates) that takes touches, front-most
   // subviews first; null when the point is outside or the view takes none.

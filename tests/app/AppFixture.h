@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,16 +30,11 @@
 #include "platform/ui/Application.h"
 #include "tests/platform/foundation/MainLoopFixture.h"
 #include "tests/platform/foundation/TestFiles.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace app::test {
 
-// Names the cases of a parameterised test after their `name` member.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
-    return tested.param.name;
-  }
-};
+using platform::ui::test::CaseName;
 
 // Records the notifications posted under the given names, in order.
 class NotificationLog final {
@@ -62,8 +59,7 @@ class AppFixture : public platform::MainLoopFixture {
   void SetUp() override {
     MainLoopFixture::SetUp();
     platform::TimeZone::setDefault("Asia/Shanghai");
-    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+    reopenDefaults();
     platform::ui::Application::shared().reset();
     AFNHelper::setTransport(transport_);
     StartupSeams::reset();
@@ -85,6 +81,11 @@ class AppFixture : public platform::MainLoopFixture {
   }
 
   platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
+  // User defaults read afresh from the test's files, as the next run of the process reads them.
+  void reopenDefaults() {
+    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
+        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+  }
 
   // A new delegate launched as the system would, with the options.
   const std::shared_ptr<VLAppDelegate>& launch(const platform::Dictionary& options = {}) {
@@ -116,6 +117,19 @@ class AppFixture : public platform::MainLoopFixture {
     return {{"varlo-content", platform::Dictionary{{"msgCode", std::move(code)},
                                                    {"msgContent", msgContent},
                                                    {"time", timeText(sent)}}}};
+  }
+
+  // Answers the latest request to the path and lets its completion run.
+  void answer(std::string_view path, std::string_view body) {
+    transport_->replyText(transport_->indexOf(path), body);
+    loop_.runUntilIdle();
+  }
+  std::size_t requestsTo(std::string_view path) const {
+    std::size_t count = 0;
+    for (const auto& request : transport_->requests()) {
+      if (request.url.ends_with(path)) ++count;
+    }
+    return count;
   }
 
   void storeSession() {

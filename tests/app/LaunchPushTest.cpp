@@ -17,6 +17,7 @@ using platform::Value;
 using platform::ui::AlertView;
 using platform::ui::kLaunchOptionsRemoteNotificationKey;
 
+constexpr std::string_view kLookupPath = "walker/order-detail";
 constexpr const char* kOrderReply =
     R"({"success":1,"data":{"order":{"id":77,"order_id":77,"status":4}}})";
 
@@ -33,17 +34,8 @@ class LaunchPushTest : public AppFixture {
     push.set("msgConten", Dictionary{{"order", Dictionary{{"id", 77}}}});
     launch({{std::string(kLaunchOptionsRemoteNotificationKey), push}});
   }
-  std::size_t lookups() const {
-    std::size_t count = 0;
-    for (const auto& request : transport_->requests()) {
-      if (request.url.ends_with("walker/order-detail")) ++count;
-    }
-    return count;
-  }
-  void answer(std::string_view body) {
-    transport_->replyText(transport_->indexOf("walker/order-detail"), body);
-    loop_.runUntilIdle();
-  }
+  std::size_t lookups() const { return requestsTo(kLookupPath); }
+  void answerLookup(std::string_view body) { answer(kLookupPath, body); }
 
   NotificationLog log_{{"OrderStatusChange"}};
 };
@@ -82,7 +74,7 @@ TEST_P(LaunchRouteTest, TheOrderScreenBecomesTheRootForItsCodes) {
         if (screen && screen->isViewLoaded()) loaded_at_post = screen;
       });
   launchWithPush(c.code);
-  answer(kOrderReply);
+  answerLookup(kOrderReply);
 
   EXPECT_EQ(lookups(), 1U);
   if (!c.opens) {
@@ -122,7 +114,7 @@ TEST_F(LaunchPushTest, TheOrderScreenGoesThroughTheSetOrderHook) {
     handed = order;
   };
   launchWithPush(1001);
-  answer(kOrderReply);
+  answerLookup(kOrderReply);
   ASSERT_NE(handed, nullptr);
   EXPECT_EQ(handed->order_id(), Value(77));
 }
@@ -155,7 +147,7 @@ TEST_F(LaunchPushTest, WithoutStoredSessionNothingIsLookedUp) {
 TEST_F(LaunchPushTest, ALogOutBeforeTheReplyKeepsTheWelcomeScreen) {
   launchWithPush(1003);
   defaults().removeObjectForKey("walker_id");
-  answer(kOrderReply);
+  answerLookup(kOrderReply);
   EXPECT_EQ(rootIdentifier(), "homeVC");
   EXPECT_TRUE(log_.posted.empty());
 }
@@ -173,7 +165,7 @@ TEST_F(LaunchPushTest, PayloadMembersOfTheWrongShapeGiveOrderZero) {
 
 TEST_F(LaunchPushTest, AReplyWithoutTheOrderOpensNothing) {
   launchWithPush(1001);
-  answer(R"({"success":1,"data":{}})");
+  answerLookup(R"({"success":1,"data":{}})");
   EXPECT_EQ(rootIdentifier(), "homeVC");
 }
 
@@ -189,9 +181,9 @@ class LaunchFailureTest : public LaunchPushTest,
 TEST_P(LaunchFailureTest, OnlyAnExpiredLoginIsShown) {
   launchWithPush(1002);
   if (GetParam().reply) {
-    answer(GetParam().reply);
+    answerLookup(GetParam().reply);
   } else {
-    transport_->fail(transport_->indexOf("walker/order-detail"), {});
+    transport_->fail(transport_->indexOf(kLookupPath), {});
     loop_.runUntilIdle();
   }
 

@@ -262,8 +262,7 @@ TEST_F(LoginTest, AddLoginInfoWritesEveryKeyOfTheRecordInItsOrder) {
   EXPECT_EQ(defaults().objectForKey("islogin"), Value(true));
 
   // Saved: the next run reads them back.
-  platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-      folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+  reopenDefaults();
   EXPECT_EQ(defaults().stringForKey("kAccessTokenKey"), "t0k");
   EXPECT_EQ(defaults().stringForKey("locale_id"), "21");
 }

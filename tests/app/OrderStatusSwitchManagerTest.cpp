@@ -151,8 +151,7 @@ TEST_F(OrderStatusSwitchManagerTest, LogOutKeepsExactlyTheSurvivingKeys) {
 
   EXPECT_THAT(stack(), ElementsAre("homeVC"));
   // What a later run reads from the files.
-  platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-      folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+  reopenDefaults();
   EXPECT_THAT(defaults().dictionaryRepresentation().keys(),
               UnorderedElementsAre("verify_id", "alipay_account", "account_name", "type_name",
                                    "regist_city", "kDeviceTokenKey", "kIgnorerCurrentVersion",

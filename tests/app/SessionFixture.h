@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,19 +90,7 @@ class SessionFixture : public AppFixture {
             {"created_at", std::move(createdAt)}};
   }
 
-  // Answers the latest request to the path and lets its completion run.
-  void answer(std::string_view path, std::string_view body) {
-    transport_->replyText(transport_->indexOf(path), body);
-    loop_.runUntilIdle();
-  }
   void answerLogin(std::string_view body) { answer("walker/login", body); }
-  std::size_t requestsTo(std::string_view path) const {
-    std::size_t count = 0;
-    for (const auto& request : transport_->requests()) {
-      if (request.url.ends_with(path)) ++count;
-    }
-    return count;
-  }
 
   std::shared_ptr<platform::ui::NavigationController> navigation() const {
     return delegate_->mainNavigationController();

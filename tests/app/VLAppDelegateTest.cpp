@@ -187,8 +187,7 @@ TEST_F(VLAppDelegateTest, InstanceIdentifierIsSetOnceAndSurvivesLaterLaunches) {
 
   // The next run of the process reads the stored files again.
   Application::shared().reset();
-  platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-      folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+  reopenDefaults();
   launch();
   EXPECT_EQ(defaults().stringForKey("kInstanceIdentifierKey"), first);
 }
@@ -273,8 +272,7 @@ TEST_F(VLAppDelegateTest, TheDeviceTokenIsStoredAtEveryRegistration) {
   Application::shared().deliverDeviceToken({0x0a, 0x1b});
   Application::shared().deliverDeviceToken({0xff});
 
-  platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-      folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+  reopenDefaults();
   EXPECT_EQ(defaults().objectForKey("kDeviceTokenKey"), Value(platform::Bytes{0xff}));
 }
 
@@ -302,8 +300,7 @@ TEST_F(VLAppDelegateTest, EachBackgroundTaskExpiryEndsItsOwnTask) {
 
 TEST_F(VLAppDelegateTest, MainOrderStateIsStoredAndWritten) {
   launch()->setMainOrderState(4);
-  platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-      folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+  reopenDefaults();
   EXPECT_EQ(defaults().integerForKey("main_order_state"), 4);
 }
 

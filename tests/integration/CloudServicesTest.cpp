@@ -14,8 +14,7 @@
 #include "platform/services/AppStoreLookup.h"
 #include "platform/services/CloudStorageClient.h"
 #include "platform/services/HttpSession.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/platform/foundation/ScopedSettings.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace platform::services {
@@ -34,20 +33,7 @@ struct UploadLog {
 // The storage and store clients, on the real transport, against the stand-in server.
 class CloudServicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto settings = folder_.path() / "settings.plist";
-    testing::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>StorageBaseAddress</key><string>)" +
-                                      server_.baseUrl() +
-                                      "storage/</string><key>AppStoreLookupAddress</key><string>" +
-                                      server_.baseUrl() + "lookup</string></dict></plist>");
-    env_.set("VARLO_SETTINGS_FILE", settings.string());
-    Bundle::reload();
-  }
-  void TearDown() override {
-    RunLoop::main().reset();
-    Bundle::reload();
-  }
+  void TearDown() override { RunLoop::main().reset(); }
 
   std::shared_ptr<UploadLog> upload(Bytes data, const std::string& token) {
     auto log = std::make_shared<UploadLog>();
@@ -69,9 +55,9 @@ class CloudServicesTest : public ::testing::Test {
     return log;
   }
 
-  testing::TempFolder folder_;
-  testing::ScopedEnvironment env_;
   standin::StandinServer server_;
+  testing::ScopedSettings settings_{{{"StorageBaseAddress", server_.baseUrl() + "storage/"},
+                                     {"AppStoreLookupAddress", server_.baseUrl() + "lookup"}}};
   std::shared_ptr<CurlTransport> transport_ = std::make_shared<CurlTransport>();
 };
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/location/Geocoder.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/platform/foundation/ScopedSettings.h"
 #include "tools/standin-server/GeocodingReplies.h"
 #include "tools/standin-server/StandinServer.h"
 
@@ -27,18 +25,7 @@ struct Outcome {
 // The geocoder, on the real transport, against the stand-in server's geocoding paths.
 class GeocoderServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto settings = folder_.path() / "settings.plist";
-    testing::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>GeocoderAddress</key><string>)" +
-                                      server_.baseUrl() + "geocoder/</string></dict></plist>");
-    env_.set("VARLO_SETTINGS_FILE", settings.string());
-    Bundle::reload();
-  }
-  void TearDown() override {
-    RunLoop::main().reset();
-    Bundle::reload();
-  }
+  void TearDown() override { RunLoop::main().reset(); }
 
   Geocoder::Completion record(std::shared_ptr<Outcome> outcome) {
     return [outcome](std::vector<Placemark> placemarks, std::optional<LocationError> error) {
@@ -60,9 +47,8 @@ class GeocoderServiceTest : public ::testing::Test {
     return wait(outcome);
   }
 
-  testing::TempFolder folder_;
-  testing::ScopedEnvironment env_;
   standin::StandinServer server_;
+  testing::ScopedSettings settings_{{{"GeocoderAddress", server_.baseUrl() + "geocoder/"}}};
   Geocoder geocoder_;
 };
 

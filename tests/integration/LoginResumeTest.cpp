@@ -17,14 +17,13 @@
 #include "app/store/OrderTable.h"
 #include "app/store/VLCityManager.h"
 #include "app/store/VLSQLiteManager.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Directories.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
+#include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
 #include "tools/standin-server/DispatchData.h"
 #include "tools/standin-server/StandinServer.h"
@@ -42,12 +41,6 @@ constexpr platform::TimeInterval kWaitSeconds = 15.0;
 class LoginResumeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto settings = folder_.path() / "settings.plist";
-    platform::testing::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>ServerBaseAddress</key><string>)" +
-                                                server_.baseUrl() + "</string></dict></plist>");
-    env_.set("VARLO_SETTINGS_FILE", settings.string());
-    platform::Bundle::reload();
     platform::Directories::setRoot(folder_.path());
     UserDefaults::resetStandard();
     Application::shared().reset();
@@ -67,7 +60,6 @@ class LoginResumeTest : public ::testing::Test {
     AFNHelper::setTransport(nullptr);
     UserDefaults::resetStandard();
     platform::Directories::setRoot({});
-    platform::Bundle::reload();
   }
 
   // Starts the application as a previous run with this driver logged in left it.
@@ -94,8 +86,8 @@ class LoginResumeTest : public ::testing::Test {
   }
 
   platform::testing::TempFolder folder_;
-  platform::testing::ScopedEnvironment env_;
   standin::StandinServer server_;
+  platform::testing::ScopedSettings settings_{{{"ServerBaseAddress", server_.baseUrl()}}};
   std::shared_ptr<VLAppDelegate> delegate_;
 };
 

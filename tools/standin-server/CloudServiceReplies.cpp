@@ -4,16 +4,10 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
-
 namespace standin::CloudServiceReplies {
 namespace {
 
 constexpr const char* kShippedVersion = "1.0.0";
-
-ScriptedReply json(int status, const platform::Dictionary& body) {
-  return {status, "application/json", platform::Json::write(body)};
-}
 
 std::string crc32Of(std::string_view bytes) {
   const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
@@ -23,19 +17,20 @@ std::string crc32Of(std::string_view bytes) {
 ScriptedReply upload(const platform::Dictionary& form, std::string_view file) {
   const std::string& token = form["token"].text();
   const std::string& key = form["key"].text();
-  if (token.empty()) return json(401, {{"error", "bad token"}});
-  if (key.empty()) return json(400, {{"error", "no key"}});
+  if (token.empty()) return ScriptedReply::json(platform::Dictionary{{"error", "bad token"}}, 401);
+  if (key.empty()) return ScriptedReply::json(platform::Dictionary{{"error", "no key"}}, 400);
   const platform::Value& crc = form["crc32"];
   if (!crc.isAbsent() && crc.text() != crc32Of(file)) {
-    return json(406, {{"error", "crc32 not match"}});
+    return ScriptedReply::json(platform::Dictionary{{"error", "crc32 not match"}}, 406);
   }
-  return json(200, {{"key", key}});
+  return ScriptedReply::json(platform::Dictionary{{"key", key}});
 }
 
 ScriptedReply lookup() {
   const platform::Dictionary release{{"version", kShippedVersion},
                                      {"releaseNotes", "Stand-in release."}};
-  return json(200, {{"resultCount", 1}, {"results", platform::List{release}}});
+  return ScriptedReply::json(
+      platform::Dictionary{{"resultCount", 1}, {"results", platform::List{release}}});
 }
 
 }  // namespace

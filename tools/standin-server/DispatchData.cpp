@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/foundation/Json.h"
-
 using platform::Dictionary;
 using platform::List;
 using platform::Value;
@@ -17,12 +15,8 @@ constexpr int kPhoneTaken = 4006;
 constexpr int kWrongPassword = 4007;
 constexpr int kWrongCode = 4008;
 
-ScriptedReply json(const Dictionary& body) {
-  return {200, "application/json", platform::Json::write(body)};
-}
-
 ScriptedReply refusal(int code) {
-  return json({{"success", 0}, {"error_code", code}});
+  return ScriptedReply::json(Dictionary{{"success", 0}, {"error_code", code}});
 }
 
 // A form field as text; "" for a missing one.
@@ -125,7 +119,7 @@ ScriptedReply DispatchData::login(const Dictionary& form) const {
   if (textOf(form["password"]) != driver->password) return refusal(kWrongPassword);
   Dictionary data{{"walker", driver->walker}, {"orders", driver->orders}};
   if (!driver->account.empty()) data.set("account", driver->account);
-  return json({{"success", 1}, {"data", std::move(data)}});
+  return ScriptedReply::json(Dictionary{{"success", 1}, {"data", std::move(data)}});
 }
 
 ScriptedReply DispatchData::registration(const Dictionary& form) {
@@ -139,7 +133,8 @@ ScriptedReply DispatchData::registration(const Dictionary& form) {
   walker.set("portrait", form["portrait"]);
   walker.set("is_approved", 0);
   drivers_.push_back({.password = textOf(form["password"]), .walker = walker});
-  return json({{"success", 1}, {"name", walker["name"]}, {"data", Dictionary{{"walker_id", id}}}});
+  return ScriptedReply::json(Dictionary{
+      {"success", 1}, {"name", walker["name"]}, {"data", Dictionary{{"walker_id", id}}}});
 }
 
 }  // namespace standin

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
-
-#include "platform/foundation/Json.h"
+#include <utility>
 
 namespace standin::GeocodingReplies {
 namespace {
@@ -57,8 +56,7 @@ platform::Value placemark(const City& city, double latitude, double longitude) {
 }
 
 ScriptedReply placemarks(platform::List found) {
-  return {200, "application/json",
-          platform::Json::write(platform::Dictionary{{"placemarks", found}})};
+  return ScriptedReply::json(platform::Dictionary{{"placemarks", std::move(found)}});
 }
 
 ScriptedReply reverse(const platform::Dictionary& form) {

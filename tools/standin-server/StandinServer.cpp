@@ -15,6 +15,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/foundation/Json.h"
 #include "platform/net/FormEncoding.h"
 #include "tools/standin-server/CloudServiceReplies.h"
 #include "tools/standin-server/DispatchData.h"
@@ -77,27 +78,29 @@ struct StandinServer::Impl {
     std::string path(pathOf(request.target));
     RecordedRequest record{request.method, path, formOf(request),
                            request.get_header_value("Content-Type")};
-    std::optional<ScriptedReply> fallback = GeocodingReplies::answer(path, record.form);
-    if (!fallback) {
-      fallback =
-          CloudServiceReplies::answer(path, record.form, request.get_file_value("file").content);
-    }
     std::lock_guard lock(mutex);
     recorded.push_back(std::move(record));
     const auto scripted = replies.find(path);
-    // Asked only when nothing is scripted: a registration changes the data.
-    if (scripted == replies.end() && !fallback) {
-      fallback = dispatch.answer(path, recorded.back().form);
-    }
-    const ScriptedReply* reply = scripted != replies.end() ? &scripted->second
-                                 : fallback                ? &*fallback
-                                                           : nullptr;
-    if (reply == nullptr) {
+    const std::optional<ScriptedReply> reply =
+        scripted != replies.end() ? scripted->second
+                                  : defaultReply(request, path, recorded.back().form);
+    if (!reply) {
       response.status = 404;
       return;
     }
     response.status = reply->status;
     response.set_content(reply->body, reply->contentType.c_str());
+  }
+
+  // Asked only when nothing is scripted: a registration changes the data.
+  std::optional<ScriptedReply> defaultReply(const httplib::Request& request, std::string_view path,
+                                            const platform::Dictionary& form) {
+    if (auto reply = GeocodingReplies::answer(path, form)) return reply;
+    if (auto reply =
+            CloudServiceReplies::answer(path, form, request.get_file_value("file").content)) {
+      return reply;
+    }
+    return dispatch.answer(path, form);
   }
 
   httplib::Server server;
@@ -109,6 +112,10 @@ struct StandinServer::Impl {
   std::vector<RecordedRequest> recorded;
   DispatchData dispatch;
 };
+
+ScriptedReply ScriptedReply::json(const platform::Value& body, int status) {
+  return {status, "application/json", platform::Json::write(body)};
+}
 
 StandinServer::StandinServer(int port) : impl_(std::make_unique<Impl>()) {
   Impl& impl = *impl_;

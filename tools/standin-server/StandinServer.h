@@ -29,6 +29,9 @@ struct ScriptedReply {
   int status = 200;
   std::string contentType = "application/json";
   std::string body;
+
+  // `body` written as JSON.
+  static ScriptedReply json(const platform::Value& body, int status = 200);
 };
 
 struct RecordedRequest {

@@ -30,6 +30,7 @@
 #include "tests/platform/foundation/MainLoopFixture.h"
 #include "tests/platform/foundation/ScopedEnvironment.h"
 #include "tests/platform/foundation/TestFiles.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace app::test {
 
@@ -37,15 +38,8 @@ using platform::location::Location;
 using platform::location::LocationError;
 using platform::location::LocationErrorCode;
 
-// Names the cases of a parameterised test after their `name` member.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
-    return tested.param.name;
-  }
-};
+using platform::ui::test::CaseName;
 
-// What the managers posted, in order.
 // What a geocoding closure received, and how often it was called.
 struct GeocodeOutcome {
   int calls = 0;
@@ -62,6 +56,7 @@ inline VLBaseLocationManager::GeocodeBlock recordInto(GeocodeOutcome& outcome) {
       };
 }
 
+// What the managers posted, in order.
 class LocationNotifications final {
  public:
   LocationNotifications() {

@@ -9,6 +9,7 @@
 
 #include "platform/net/Reachability.h"
 #include "tests/app/net/NetworkFixture.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace app::test {
 namespace {
@@ -21,13 +22,9 @@ using platform::TransportError;
 using platform::Value;
 using platform::ui::AlertView;
 using platform::ui::ProgressHUD;
+using platform::ui::test::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 // ---- Network status
 
@@ -95,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"NotReachable", NetworkStatus::NotReachable, false},
                       StatusCase{"Mobile", NetworkStatus::ReachableViaWWAN, true},
                       StatusCase{"WiFi", NetworkStatus::ReachableViaWiFi, true}),
-    caseName<StatusCase>);
+    CaseName());
 
 TEST_F(NetworkStatusTest, EveryDropShowsANewOverlay) {
   status_ = NetworkStatus::NotReachable;
@@ -195,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"LeadingZerosAreTheSameNumber", "1.01", "1.1", false},
                       VersionCase{"LettersIgnoreCase", "1.0b", "1.0C", true},
                       VersionCase{"SameLettersInOtherCase", "1.0B", "1.0b", false}),
-    caseName<VersionCase>);
+    CaseName());
 
 TEST_F(UpdateCheckTest, AnIgnoredVersionIsNotOfferedAgainButALaterOneIs) {
   checkAnswered(storeReply("1.1"));
@@ -246,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Dictionary{{"results", List{Dictionary{{"releaseNotes", "x"}}}}}},
         MalformedCase{"VersionNotText", Dictionary{{"results", List{Dictionary{{"version", 9}}}}}},
         MalformedCase{"ReplyIsText", Value("<html>")}),
-    caseName<MalformedCase>);
+    CaseName());
 
 TEST_F(UpdateCheckTest, AFailedLookupIsDroppedSilently) {
   VLNetworkManager::checkAppUpdate(kStoreId);
@@ -287,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true, "fe80::1"},
         AddressCase{"OtherInterfacesDoNotCount", Dictionary{{"eth0/ipv4", "10.0.0.3"}}, true,
                     "0.0.0.0"}),
-    caseName<AddressCase>);
+    CaseName());
 
 TEST(AvailableIPAddressesTest, ListsTheLoopbackInterfaceByNameAndFamily) {
   const std::optional<Dictionary> addresses = VLNetworkManager::availableIPAddresses();
@@ -427,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"data", Dictionary{{"walker", Dictionary{{"token", "x"}}}}}}},
         RefusedLoginCase{"NoEnvelope", Value("")},
         RefusedLoginCase{"SucceededWithoutAToken", Dictionary{{"success", 1}}}),
-    caseName<RefusedLoginCase>);
+    CaseName());
 
 TEST_F(PipelineTest, ALoginThatCannotBeSentFailsWithTheTransportError) {
   storeCredentials();

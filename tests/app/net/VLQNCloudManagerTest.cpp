@@ -13,6 +13,7 @@
 #include "platform/services/CloudStorageClient.h"
 #include "platform/ui/ImageCodec.h"
 #include "tests/app/net/NetworkFixture.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace app::test {
 namespace {
@@ -25,13 +26,9 @@ using platform::services::CloudStorageClient;
 using platform::ui::Image;
 using platform::ui::ProgressHUD;
 using platform::ui::Size;
+using platform::ui::test::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 std::shared_ptr<const Image> solidPhoto(Size size) {
   return Image::create(size, platform::ui::Color{0.2, 0.4, 0.6, 1.0});
@@ -79,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"TallAndWidePhoto", {1800, 1200}, {768, 512}},
                       ScaleCase{"AtTheLimits", {768, 1024}, {768, 1024}},
                       ScaleCase{"SmallPhotoIsNotEnlarged", {100, 50}, {100, 50}}),
-    caseName<ScaleCase>);
+    CaseName());
 
 TEST(CompressBigImageNullTest, NullStaysNull) {
   EXPECT_EQ(VLQNCloudManager::compressBigImage(nullptr), nullptr);
@@ -194,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"NoConnection", Value(),
                     TransportError{.kind = TransportError::Kind::Connection}, "上传失败",
                     std::nullopt}),
-    caseName<OutcomeCase>);
+    CaseName());
 
 TEST_F(UploadTest, APhotoThatDoesNotEncodeIsNotSentAndFails) {
   upload(nullptr);

@@ -23,16 +23,11 @@
 #include "platform/net/FakeTransport.h"
 #include "tests/platform/foundation/MainLoopFixture.h"
 #include "tests/platform/foundation/TestFiles.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace app::store::test {
 
-// Names the cases of a parameterised test after their `name` member.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
-    return tested.param.name;
-  }
-};
+using platform::ui::test::CaseName;
 
 class StoreFixture : public platform::MainLoopFixture {
  protected:

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Table, JsonInvalidTest,
                                          "// comment\n1"));
 
 TEST(JsonTest, AcceptsDeepNestingUpToTheLimit) {
-  const std::size_t depth = Json::kMaxDepth;
+  const std::size_t depth = kMaxValueDepth;
   const std::string json = std::string(depth, '[') + std::string(depth, ']');
   const std::optional<Value> parsed = Json::parse(json);
   ASSERT_TRUE(parsed.has_value());
@@ -92,7 +92,7 @@ TEST(JsonTest, AcceptsDeepNestingUpToTheLimit) {
 TEST(JsonTest, RefusesNestingBeyondTheLimitWithoutCrashing) {
   const std::size_t depth = 200000;
   EXPECT_FALSE(
-      Json::parse(std::string(Json::kMaxDepth + 1, '[') + std::string(Json::kMaxDepth + 1, ']'))
+      Json::parse(std::string(kMaxValueDepth + 1, '[') + std::string(kMaxValueDepth + 1, ']'))
           .has_value());
   EXPECT_FALSE(Json::parse(std::string(depth, '[') + std::string(depth, ']')).has_value());
   std::string objects;

@@ -209,11 +209,11 @@ std::string nestedXml(std::size_t depth) {
 }
 
 TEST(PropertyList, NestingUpToTheLimitIsRead) {
-  const Value deepest = nestedLists(PropertyList::kMaxDepth);
+  const Value deepest = nestedLists(kMaxValueDepth);
   const std::optional<Value> parsed = PropertyList::parse(PropertyList::toXml(deepest));
   ASSERT_TRUE(parsed.has_value());
   EXPECT_EQ(*parsed, deepest);
-  EXPECT_EQ(PropertyList::parse(nestedBinary(PropertyList::kMaxDepth)), deepest);
+  EXPECT_EQ(PropertyList::parse(nestedBinary(kMaxValueDepth)), deepest);
 }
 
 struct UnsafeCase {
@@ -234,16 +234,16 @@ TEST_P(PropertyListUnsafe, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     ForLibplist, PropertyListUnsafe,
-    ::testing::Values(
-        UnsafeCase{"key holding U+0000",
-                   binaryPlist({std::string("\xD1\x00\x01\x00\x02", 5),
-                                std::string("\x63\x4e\x09\x00\x00\x00\x62", 7), "\x10\x01"})},
-        UnsafeCase{"one level too deep as written",
-                   PropertyList::toXml(nestedLists(PropertyList::kMaxDepth + 1))},
-        UnsafeCase{"XML nested 10000 deep", nestedXml(10000)},
-        UnsafeCase{"binary one level too deep", nestedBinary(PropertyList::kMaxDepth + 1)},
-        UnsafeCase{"binary nested 10000 deep", nestedBinary(10000)},
-        UnsafeCase{"containers referenced twice", nestedBinary(64, true)}));
+    ::testing::Values(UnsafeCase{"key holding U+0000",
+                                 binaryPlist({std::string("\xD1\x00\x01\x00\x02", 5),
+                                              std::string("\x63\x4e\x09\x00\x00\x00\x62", 7),
+                                              "\x10\x01"})},
+                      UnsafeCase{"one level too deep as written",
+                                 PropertyList::toXml(nestedLists(kMaxValueDepth + 1))},
+                      UnsafeCase{"XML nested 10000 deep", nestedXml(10000)},
+                      UnsafeCase{"binary one level too deep", nestedBinary(kMaxValueDepth + 1)},
+                      UnsafeCase{"binary nested 10000 deep", nestedBinary(10000)},
+                      UnsafeCase{"containers referenced twice", nestedBinary(64, true)}));
 
 TEST(PropertyList, MissingFileIsNotAValue) {
   TempFolder folder;
