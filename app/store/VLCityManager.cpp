@@ -44,18 +44,18 @@ constexpr std::string_view kWalkerTypeIdColumn = "typeId";
 // makes an insert fail.
 Dictionary rowOf(const Locales& city) {
   Dictionary row;
-  row["localID"] = city.id;
-  row["city"] = city.city();
-  row["city_pinyin"] = city.city_pinyin;
-  row["city_pinyin_abbr"] = city.city_pinyin_abbr;
-  row["province"] = city.province;
+  row.slot("localID") = city.id;
+  row.slot("city") = city.city();
+  row.slot("city_pinyin") = city.city_pinyin;
+  row.slot("city_pinyin_abbr") = city.city_pinyin_abbr;
+  row.slot("province") = city.province;
   return row;
 }
 
 Dictionary rowOf(const WalkerType& type) {
   Dictionary row;
   for (const PropertyDescriptor& property : WalkerType::properties()) {
-    row[property.name == kWalkerTypeIdProperty ? kWalkerTypeIdColumn : property.name] =
+    row.slot(property.name == kWalkerTypeIdProperty ? kWalkerTypeIdColumn : property.name) =
         property.get(type);
   }
   return row;

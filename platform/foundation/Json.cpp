@@ -30,7 +30,7 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
   bool key(string_t& name) override {
     // The slot stays valid until its value arrives: nothing else is added to this dictionary
     // before then, and moving the frame keeps the entries where they are.
-    open_.back().slot = &open_.back().container.mutableDictionary()[name];
+    open_.back().slot = &open_.back().container.mutableDictionary().slot(name);
     return true;
   }
   bool end_object() override { return close(); }

@@ -210,7 +210,7 @@ const Value& Dictionary::operator[](std::string_view key) const {
   return value ? *value : absent;
 }
 
-Value& Dictionary::operator[](std::string_view key) {
+Value& Dictionary::slot(std::string_view key) {
   auto found = std::find_if(entries_.begin(), entries_.end(),
                             [key](const Entry& entry) { return entry.first == key; });
   if (found != entries_.end()) return found->second;
@@ -231,7 +231,7 @@ void Dictionary::set(std::string_view key, Value value) {
   if (value.isAbsent()) {
     remove(key);
   } else {
-    (*this)[key] = std::move(value);
+    slot(key) = std::move(value);
   }
 }
 

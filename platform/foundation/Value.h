@@ -50,10 +50,10 @@ class Dictionary {
   Dictionary() = default;
   Dictionary(std::initializer_list<Entry> entries);
 
-  // The value under key, or an absent Value.
+  // The value under key, or an absent Value. A lookup never writes: set() adds or replaces.
   const Value& operator[](std::string_view key) const;
-  // The value under key; a new absent entry is appended when missing.
-  Value& operator[](std::string_view key);
+  // The entry under key for writing in place, appended absent when missing (a parser fills it).
+  Value& slot(std::string_view key);
   bool contains(std::string_view key) const;
   const Value* find(std::string_view key) const;
   // Sets key to value; an absent value removes the key (setting nil removes it).

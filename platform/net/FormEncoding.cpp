@@ -85,7 +85,7 @@ Dictionary decode(std::string_view encoded) {
     const std::size_t eq = field.find('=');
     const std::string_view value =
         eq == std::string_view::npos ? std::string_view() : field.substr(eq + 1);
-    form[percentDecode(field.substr(0, eq))] = Value(percentDecode(value));
+    form.set(percentDecode(field.substr(0, eq)), Value(percentDecode(value)));
   }
   return form;
 }

@@ -140,6 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkerCase{"NothingStoredNonNumeric", Value(), "abc", "receiveCellNoti123"}),
     CaseName());
 
+TEST_F(PushTest, GrabResultPostsTheContentWithoutAddingKeys) {
+  const auto& posted = deliver(payload(2002, kStart, {{"order_id", 123}}));
+  ASSERT_EQ(posted.size(), 1U);
+  EXPECT_EQ(posted[0].name, "receiveCellNoti123");
+  EXPECT_EQ(posted[0].userInfo, (Dictionary{{"order_id", 123}}));
+}
+
 TEST_F(PushTest, OwnerCancellationReplacesAnyOrderState) {
   const auto& posted = deliver(payload(2004, kStart, {{"orderState", 5}, {"remark", "太贵"}}));
   ASSERT_EQ(posted.size(), 1U);
@@ -148,7 +155,7 @@ TEST_F(PushTest, OwnerCancellationReplacesAnyOrderState) {
 
 TEST_F(PushTest, MessageContentOfTheWrongShapeCountsAsEmpty) {
   Dictionary message = payload(2001, kStart);
-  message["varlo-content"].mutableDictionary().set("msgContent", "not a dictionary");
+  message.slot("varlo-content").mutableDictionary().set("msgContent", "not a dictionary");
   const auto& posted = deliver(message);
   ASSERT_EQ(posted.size(), 1U);
   EXPECT_TRUE(posted[0].userInfo.empty());

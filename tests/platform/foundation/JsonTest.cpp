@@ -107,7 +107,7 @@ class Named final : public Object {
 
 TEST(JsonTest, WritesEveryKind) {
   Dictionary form{{"absent", 1}, {"bytes", Bytes{'M', 'a', 'n', 'y'}}, {"object", Value()}};
-  form["absent"] = Value();  // left in place by operator[], skipped by the writer
+  form.slot("absent") = Value();  // left in place by slot(), skipped by the writer
   form.set("object", std::make_shared<Named>());
   form.set("nan", std::numeric_limits<double>::quiet_NaN());
   form.set("inf", -std::numeric_limits<double>::infinity());

@@ -229,7 +229,7 @@ TEST(DictionaryTest, SettingAbsentRemovesTheKey) {
 TEST(ValueTest, CopiesAreIndependentOfEachOther) {
   Value original(Dictionary{{"orders", List{Dictionary{{"id", 1}}}}, {"name", "x"}});
   Value copy = original;
-  copy.mutableDictionary()["orders"].mutableList().front().mutableDictionary().set("id", 2);
+  copy.mutableDictionary().slot("orders").mutableList().front().mutableDictionary().set("id", 2);
   copy.mutableDictionary().set("name", Value());
   EXPECT_EQ(original["orders"].at(0)["id"], Value(1));
   EXPECT_EQ(original["name"], Value("x"));
@@ -237,7 +237,7 @@ TEST(ValueTest, CopiesAreIndependentOfEachOther) {
   EXPECT_TRUE(copy["name"].isAbsent());
   // An unshared value is changed in place, without a clone.
   const List* elements = &copy["orders"].list();
-  copy.mutableDictionary()["orders"].mutableList().push_back(3);
+  copy.mutableDictionary().slot("orders").mutableList().push_back(3);
   EXPECT_EQ(&copy["orders"].list(), elements);
 }
 
@@ -245,7 +245,7 @@ TEST(ValueTest, MutableAccessTurnsOtherKindsIntoEmptyContainers) {
   Value value("text");
   value.mutableList().push_back(1);
   EXPECT_EQ(value, Value(List{1}));
-  value.mutableDictionary()["k"] = "v";
+  value.mutableDictionary().set("k", "v");
   EXPECT_EQ(value, Value(Dictionary{{"k", "v"}}));
 }
 
