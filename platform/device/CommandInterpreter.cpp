@@ -131,6 +131,15 @@ ParsedLine parsePush(std::string_view rest) {
   return {command::Push{payload->dictionary()}, {}};
 }
 
+ParsedLine parseServer(std::string_view rest) {
+  auto [path, form] = firstWord(rest);
+  std::optional<Value> fields = form.empty() ? Value(Dictionary()) : Json::parse(form);
+  if (path.empty() || !fields || !fields->isDictionary()) {
+    return failure("usage: server <path> [<JSON object>]");
+  }
+  return {command::Server{std::move(path), fields->dictionary()}, {}};
+}
+
 ParsedLine parsePosition(std::string_view rest) {
   std::vector<std::string> given = words(rest);
   std::optional<double> latitude = given.size() == 2 ? number(given[0]) : std::nullopt;
@@ -184,6 +193,7 @@ constexpr std::array kVerbs{
     Verb{"pick",
          [](std::string_view r) { return needsText<command::Pick>(r, "pick <image file>"); }},
     Verb{"cancel", [](std::string_view r) { return bare<command::Cancel>(r, "cancel"); }},
+    Verb{"server", parseServer},
     Verb{"help", [](std::string_view r) { return bare<command::Help>(r, "help"); }},
     Verb{"quit", [](std::string_view r) { return bare<command::Quit>(r, "quit"); }},
 };
@@ -330,6 +340,7 @@ std::string_view CommandInterpreter::help() {
          "back                                 tap the navigation bar's back button\n"
          "pick <image file>                    choose a photo in the image picker\n"
          "cancel                               cancel the image picker\n"
+         "server <path> [<JSON object>]        send the form to the server the application uses\n"
          "help                                 list the commands\n"
          "quit                                 switch the device off\n";
 }

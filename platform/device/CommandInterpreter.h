@@ -1,7 +1,7 @@
 // CommandInterpreter: the device's command language. parse() reads one line into a command;
 // perform() carries out the commands that act on the screen at once, as a person's finger or the
-// system would. The device runs the others (position, wait, show, expect, help, quit), which take
-// time or print.
+// system would. The device runs the others (position, wait, show, expect, server, help, quit),
+// which take time or print.
 //
 //   ParsedLine parsed = CommandInterpreter::parse("type phoneField 13800138000");
 //   if (!parsed.error.empty()) std::cerr << parsed.error;
@@ -88,6 +88,13 @@ struct Pick {
 struct Cancel {
   bool operator==(const Cancel&) const = default;
 };
+// server <path> [<JSON object>]: asks the server the application talks to, with the object as
+// the form (the stand-in server's own paths change its data while the application runs).
+struct Server {
+  std::string path;
+  Dictionary form = {};
+  bool operator==(const Server&) const = default;
+};
 struct Help {
   bool operator==(const Help&) const = default;
 };
@@ -100,7 +107,7 @@ struct Quit {
 using Command =
     std::variant<command::Tap, command::Type, command::Row, command::AnswerAlert, command::Push,
                  command::Position, command::Wait, command::Show, command::Expect, command::Back,
-                 command::Pick, command::Cancel, command::Help, command::Quit>;
+                 command::Pick, command::Cancel, command::Server, command::Help, command::Quit>;
 
 // A line read: a command, nothing (a blank line or a comment), or why it is not a command.
 struct ParsedLine {

@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <variant>
@@ -91,6 +92,7 @@ Device::Status Device::run(const Command& command) {
                           return Status::Done;
                         },
                         [this](const command::Expect& expectation) { return expect(expectation); },
+                        [this](const command::Server& request) { return askServer(request); },
                         [this](const command::Help&) {
                           out_ << CommandInterpreter::help() << std::flush;
                           return Status::Done;
@@ -123,6 +125,17 @@ Device::Status Device::expect(const command::Expect& expectation) {
   failure << "expected \"" << expectation.text << "\" on screen within " << expectation.timeout
           << " s";
   return report(failure.str());
+}
+
+Device::Status Device::askServer(const command::Server& request) {
+  if (!onServer) return report("this device reaches no server");
+  auto outcome = std::make_shared<std::optional<std::string>>();
+  onServer(request, [outcome](std::string failure) { *outcome = std::move(failure); });
+  pump(kServerTimeoutSeconds, [&outcome](const std::string&) { return outcome->has_value(); });
+  if (!outcome->has_value()) return report("the server did not answer " + request.path);
+  const Status status = report(**outcome);
+  pump(kSettleSeconds);
+  return status;
 }
 
 bool Device::pump(TimeInterval seconds, const std::function<bool(const std::string&)>& done) {

@@ -42,6 +42,12 @@ class Device final {
 
   // The location layer plugs in here; the position command calls it after recording the position.
   std::function<void(double latitude, double longitude)> onPosition;
+  // The server command calls it; it calls `done` on the main queue with an empty text once the
+  // server accepted the request, else with why not.
+  std::function<void(const command::Server& request, std::function<void(std::string)> done)>
+      onServer;
+  // How long the server command waits for `done`.
+  static constexpr TimeInterval kServerTimeoutSeconds = 10;
   // The last position the device was given; none before the first.
   const std::optional<DevicePosition>& position() const { return position_; }
 
@@ -62,6 +68,7 @@ class Device final {
   Status run(const Command& command);
   Status report(const std::string& failure);
   Status expect(const command::Expect& expectation);
+  Status askServer(const command::Server& request);
   // Runs the main run loop for `seconds` of its clock, printing the screen whenever it changed,
   // until `done` holds for the screen's text (true) or the time is up (false).
   bool pump(TimeInterval seconds, const std::function<bool(const std::string&)>& done = {});

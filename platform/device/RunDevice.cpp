@@ -11,7 +11,9 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/DeviceOptions.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/location/LocationSource.h"
+#include "platform/net/CurlTransport.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 
@@ -57,6 +59,19 @@ int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char*
   Device device(std::cout, std::cerr, options.quiet);
   device.onPosition = [](double latitude, double longitude) {
     location::LocationSource::shared().setPosition(latitude, longitude);
+  };
+  device.onServer = [transport = std::make_shared<CurlTransport>()](
+                        const command::Server& request, std::function<void(std::string)> done) {
+    transport->send({.url = Bundle::setting("ServerBaseAddress").description() + request.path,
+                     .form = request.form,
+                     .extraContentTypes = {"text/plain", "text/html"}},
+                    [done = std::move(done), path = request.path](
+                        const Value&, const std::optional<TransportError>& error) {
+                      if (!error) return done({});
+                      done(path + ": " +
+                           (error->message.empty() ? "HTTP status " + std::to_string(error->status)
+                                                   : error->message));
+                    });
   };
   return options.script.empty() ? device.runTerminal(STDIN_FILENO) : device.runScript(script);
 }

@@ -146,7 +146,7 @@ TEST_F(LoginResumeTest, ARegisteredDriverIsLoggedInAndListens) {
       {{"phone", "13700000000"},
        {"password", "pw"},
        {"verify_id", 5},
-       {"verify_code", std::string(standin::DispatchData::kVerifyCode)},
+       {"verify_code", std::string(standin::kVerifyCode)},
        {"portrait", ""},
        {"name", "赵六"},
        {"recommend_by", ""}},

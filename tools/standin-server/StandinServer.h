@@ -3,8 +3,8 @@
 // It listens on a free port in a thread of its own and answers each path, whatever the method,
 // with the reply scripted for it (status, content type, body); unscripted paths get 404 with an
 // empty body, except the geocoder's, the storage's and the store's, which get the defaults of
-// GeocodingReplies and CloudServiceReplies, and the login's and the registration's, which
-// DispatchData answers from its drivers. Every request is recorded.
+// GeocodingReplies and CloudServiceReplies, and the dispatch server's, which DispatchData answers
+// from its drivers and orders. Every request is recorded.
 //
 //   StandinServer server;                       // accepting once constructed, port chosen freely
 //   server.script("/walker/login", {200, "application/json", R"({"success":1})"});
@@ -59,7 +59,7 @@ class StandinServer final {
   void script(const std::string& path, ScriptedReply reply);
   // Every request received so far, oldest first.
   std::vector<RecordedRequest> requests() const;
-  // The drivers and orders the login and the registration are answered from.
+  // The drivers and orders the dispatch paths are answered from.
   DispatchData& dispatchData();
 
   // Stops accepting and waits for the listening thread; safe to call more than once.

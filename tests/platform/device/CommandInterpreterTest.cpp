@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Back", "back", command::Back{}},
         ParseCase{"Pick", "pick photos/licence.jpg", command::Pick{"photos/licence.jpg"}},
         ParseCase{"Cancel", "cancel", command::Cancel{}},
+        ParseCase{"ServerPathOnly", "server standin/approve", command::Server{"standin/approve"}},
+        ParseCase{"ServerForm", R"(server standin/approve {"phone": "13700000000"})",
+                  command::Server{"standin/approve", Dictionary{{"phone", "13700000000"}}}},
         ParseCase{"Show", "show", command::Show{}}, ParseCase{"Help", "help", command::Help{}},
         ParseCase{"Quit", "quit\r", command::Quit{}}),
     ui::test::CaseName());
@@ -89,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseErrorTest,
                          ::testing::Values("dance", "Tap x", "tap", "type phone", "row", "row a b",
                                            "row -1", "row 1 2 3", "push [1]", "push {",
                                            "position 91 0", "position 1", "wait -1", "wait soon",
-                                           "back now", "expect", "expect x -2"));
+                                           "back now", "expect", "expect x -2", "server",
+                                           "server a [1]", "server a {"));
 
 // ---- Acting on the screen
 

@@ -106,6 +106,32 @@ TEST_F(DeviceTest, PositionGoesToTheLocationHook) {
   EXPECT_THAT(heard, ::testing::ElementsAre(DevicePosition{30.5, 120.25}));
 }
 
+TEST_F(DeviceTest, ServerWaitsForTheAnswerAndReportsARefusal) {
+  std::vector<command::Server> asked;
+  device_.onServer = [&asked](const command::Server& request,
+                              std::function<void(std::string)> done) {
+    asked.push_back(request);
+    RunLoop::main().postAfter(1, [done = std::move(done), path = request.path] {
+      done(path == "refused" ? "refused: HTTP status 404" : "");
+    });
+  };
+  const Date start = now();
+  EXPECT_EQ(device_.execute(R"(server standin/orders {"id": 7})"), Device::Status::Done);
+  EXPECT_THAT(now() - start, DoubleNear(1 + Device::kSettleSeconds, Device::kSliceSeconds));
+  EXPECT_EQ(device_.execute("server refused"), Device::Status::Failed);
+  EXPECT_THAT(asked, ::testing::ElementsAre(command::Server{"standin/orders", {{"id", 7}}},
+                                            command::Server{"refused"}));
+  EXPECT_EQ(err_.str(), "error: refused: HTTP status 404\n");
+}
+
+TEST_F(DeviceTest, ServerGivesUpWhenNoAnswerComes) {
+  device_.onServer = [](const command::Server&, std::function<void(std::string)>) {};
+  const Date start = now();
+  EXPECT_EQ(device_.execute("server silent"), Device::Status::Failed);
+  EXPECT_THAT(now() - start, DoubleNear(Device::kServerTimeoutSeconds, Device::kSliceSeconds));
+  EXPECT_EQ(err_.str(), "error: the server did not answer silent\n");
+}
+
 TEST_F(DeviceTest, AScriptRunsToQuitOrItsEnd) {
   std::istringstream script("# greets\ntap later\n\nexpect Changed\nquit\ntap nowhere\n");
   EXPECT_EQ(device_.runScript(script), 0);

@@ -1,0 +1,66 @@
+#include "tools/standin-server/DemoData.h"
+
+#include <utility>
+
+using platform::Dictionary;
+
+namespace standin::DemoData {
+
+Dictionary walkerRecord(std::int64_t id, std::string phone, std::string name) {
+  return {{"id", id},
+          {"phone", std::move(phone)},
+          {"name", std::move(name)},
+          {"email", ""},
+          {"portrait", ""},
+          {"type", 1},
+          {"car_num", "沪A12345"},
+          {"current_address", "上海市黄浦区人民广场"},
+          {"is_active", 0},
+          {"is_approved", 1},
+          {"is_available", 1},
+          {"balance", 128.5},
+          {"locale_id", 1},
+          {"car_type_description", "小面包"},
+          {"created_at", "2015-05-01 09:00:00"},
+          {"token", tokenFor(id)}};
+}
+
+Dictionary freightOrder(std::int64_t id, int status, std::string createdAt) {
+  return {{"id", id},
+          {"order_type", 1},
+          {"type", 1},
+          {"status", status},
+          {"created_at", std::move(createdAt)},
+          {"starting_address", "上海市黄浦区人民广场"},
+          {"starting_latitude", 31.2304},
+          {"starting_longitude", 121.4737},
+          {"destination_address", "上海虹桥火车站"},
+          {"destination_latitude", 31.1942},
+          {"destination_longitude", 121.3203},
+          {"base_price", 30},
+          {"distance_cost", 42.5},
+          {"other_fee", 5},
+          {"payment_mode", 1},
+          {"owner_id", 7},
+          {"walker_id", 0},
+          {"award_price", 0},
+          {"bill", Dictionary{{"id", id}, {"total", 77.5}, {"distance", 17}, {"remark", ""}}}};
+}
+
+DispatchState initialState() {
+  DispatchState state;
+  state.drivers = {
+      {.password = "123456",
+       .walker = walkerRecord(1, "13800000000", "王师傅"),
+       .account = {{"alipay_account", "wang@example.com"}, {"account_name", "王师傅"}}},
+      {.password = "123456", .walker = walkerRecord(2, "13900000000", "李师傅")},
+  };
+  for (Dictionary order : {freightOrder(101, 4, "2015-06-01 10:00:00"),
+                           freightOrder(100, 8, "2015-05-20 15:30:00")}) {
+    order.set("walker_id", 1);
+    state.orders.push_back(std::move(order));
+  }
+  return state;
+}
+
+}  // namespace standin::DemoData

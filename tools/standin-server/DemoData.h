@@ -1,0 +1,25 @@
+// DemoData: the stand-in server's data set at start, for the demo and the scenarios, and the
+// record shapes its routes make new entries from.
+//
+// The drivers: "13800000000" (password "123456", 王师傅, freight car type 1) has a freight order
+// under way (101, status 4) and an older finished and rated one (100, status 8); "13900000000"
+// (password "123456", 李师傅) has none.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/foundation/Value.h"
+#include "tools/standin-server/DispatchState.h"
+
+namespace standin::DemoData {
+
+// The state the server starts with.
+DispatchState initialState();
+
+// A driver's "walker" record: approved, off duty, freight car type 1, with a token.
+platform::Dictionary walkerRecord(std::int64_t id, std::string phone, std::string name);
+// A freight order from the People's Square to Hongqiao station.
+platform::Dictionary freightOrder(std::int64_t id, int status, std::string createdAt);
+
+}  // namespace standin::DemoData
