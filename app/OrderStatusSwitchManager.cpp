@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/PlaceholderViewController.h"
-#include "app/StartupSeams.h"
+#include "app/OrderScreen.h"
 #include "app/VLAppDelegate.h"
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/ui/KeyWindowRootView.h"
@@ -39,16 +39,12 @@ void push(const std::shared_ptr<ViewController>& screen, bool animated) {
     navigation->pushViewController(screen, animated);
 }
 
-void handOrder(const std::shared_ptr<ViewController>& screen, const std::shared_ptr<Order>& order) {
-  if (screen) StartupSeams::shared().setOrder(*screen, order);
-}
-
 // A storyboard screen given the order and a title, as the new root.
 void showOrderScreen(std::string_view identifier, std::string_view title,
                      const std::shared_ptr<Order>& order) {
   std::shared_ptr<ViewController> screen = Utility::controllerWithIdentifier(identifier);
   if (!screen) return;
-  handOrder(screen, order);
+  OrderScreen::hand(screen, order);
   screen->setTitle(std::string(title));
   OrderStatusSwitchManager::setToRootVC(screen, nullptr);
 }
@@ -103,7 +99,7 @@ void OrderStatusSwitchManager::jumpToInprogressfromView(const Screen& /*from*/,
   }
   std::shared_ptr<ViewController> screen =
       platform::ui::ClassRegistry::makeViewController(kPassengerProgressClass);
-  handOrder(screen, order);
+  OrderScreen::hand(screen, order);
   setToRootVC(screen, nullptr);
 }
 
@@ -125,6 +121,6 @@ void OrderStatusSwitchManager::jumpToRatingPageFromView(const Screen& /*from*/,
   if (!navigation || isAppraiseScreen(navigation->topViewController())) return;
   std::shared_ptr<ViewController> screen =
       platform::ui::ClassRegistry::makeViewController(kAppraiseClass);
-  handOrder(screen, order);
+  OrderScreen::hand(screen, order);
   navigation->pushViewController(screen, false);
 }

@@ -7,8 +7,8 @@
 //
 // The calling screen each jump takes is not used. Storyboard screens come from "Main_iPhone";
 // the screens built in code are made by class name through the class registry, and an order is
-// handed to its screen through StartupSeams::setOrder, so the screens plug in from their own
-// folders. Class methods only; main thread.
+// handed to its screen through OrderScreen, so the screens plug in from their own folders. Class
+// methods only; main thread.
 #pragma once
 
 #include <memory>

@@ -11,16 +11,17 @@
 #include <memory>
 #include <string>
 
+#include "app/OrderScreen.h"
 #include "app/model/Order.h"
 #include "platform/ui/ViewController.h"
 
-class PlaceholderViewController final : public platform::ui::ViewController {
+class PlaceholderViewController final : public platform::ui::ViewController, public OrderScreen {
  public:
   static std::shared_ptr<PlaceholderViewController> create(std::string identifier);
 
   const std::string& identifier() const { return identifier_; }
   const std::shared_ptr<Order>& order() const { return order_; }
-  void setOrder(std::shared_ptr<Order> order) { order_ = std::move(order); }
+  void setOrder(std::shared_ptr<Order> order) override { order_ = std::move(order); }
 
   void viewDidLoad() override;
 

@@ -1,7 +1,5 @@
 #include "app/StartupSeams.h"
 
-#include "app/PlaceholderViewController.h"
-
 StartupSeams& StartupSeams::shared() {
   static StartupSeams seams;
   return seams;
@@ -9,11 +7,4 @@ StartupSeams& StartupSeams::shared() {
 
 void StartupSeams::reset() {
   shared() = StartupSeams();
-}
-
-void StartupSeams::setOrderOfPlaceholder(platform::ui::ViewController& screen,
-                                         const std::shared_ptr<Order>& order) {
-  if (auto* placeholder = dynamic_cast<PlaceholderViewController*>(&screen)) {
-    placeholder->setOrder(order);
-  }
 }

@@ -1,17 +1,15 @@
-// StartupSeams: the calls that start-up and the launching push make into parts of the
-// application that stand on their own: the location report, the automatic-login screen, the city
-// cache, location authorisation, the network monitor and update check, and handing an order to
-// the freight in-progress screen. Each is a replaceable hook, so those parts plug in their real
-// classes and tests watch the calls and their order.
+// StartupSeams: the calls that start-up makes into parts of the application that stand on their
+// own: the location report, the automatic-login screen, the city cache, location authorisation,
+// the network monitor and the update check. Each is a replaceable hook, so those parts plug in
+// their real classes and tests watch the calls and their order.
 //
 //   StartupSeams& seams = StartupSeams::shared();
 //   seams.loadAllCity = [] { VLCityManager::loadAllCity(); };
 //   seams.checkAppUpdate = [&log](const std::string& storeId) { log.push_back(storeId); };
 //
 // Until replaced, the hooks do nothing, except that the location report is the shared
-// BackGroundRuningUtil, location authorisation goes to the location manager in use, the
-// automatic-login screen is a BaseViewController and an order handed to a placeholder screen is
-// kept by it. Main thread only.
+// BackGroundRuningUtil, location authorisation goes to the location manager in use and the
+// automatic-login screen is a BaseViewController. Main thread only.
 #pragma once
 
 #include <functional>
@@ -21,7 +19,6 @@
 #include "app/BaseViewController.h"
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/location/VLBaseLocationManager.h"
-#include "app/model/Order.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/ViewController.h"
 
@@ -45,16 +42,8 @@ class StartupSeams {
   std::function<void()> startMonitoringNetworkActivity = [] {};
   // Asks the app store whether a newer version exists.
   std::function<void(const std::string& storeId)> checkAppUpdate = [](const std::string&) {};
-  // Hands the order to the screen opened for it: the in-progress screens, the reward pages and
-  // the rating screen (start-up and OrderStatusSwitchManager).
-  std::function<void(platform::ui::ViewController& screen, const std::shared_ptr<Order>& order)>
-      setOrder = &setOrderOfPlaceholder;
 
   static StartupSeams& shared();
   // Puts every hook back to its default (between tests).
   static void reset();
-
- private:
-  static void setOrderOfPlaceholder(platform::ui::ViewController& screen,
-                                    const std::shared_ptr<Order>& order);
 };

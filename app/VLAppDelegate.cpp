@@ -6,6 +6,7 @@
 #include "app/AppClasses.h"
 #include "app/LoadingOverlay.h"
 #include "app/PushMessage.h"
+#include "app/OrderScreen.h"
 #include "app/PushOrderUtil.h"
 #include "app/StartupSeams.h"
 #include "app/VLNavigationViewController.h"
@@ -228,7 +229,7 @@ void VLAppDelegate::pushReceivedWhenAPPisOnBackground(int code, const std::share
   if (code != 1001 && code != 1007 && !posts_state) return;
   std::shared_ptr<ViewController> screen = Utility::controllerWithIdentifier("orderProgressVC");
   if (!screen) return;
-  StartupSeams::shared().setOrder(*screen, order);
+  OrderScreen::hand(screen, order);
   setNavigationControllerRootViewController(screen);
   if (!posts_state) return;
   screen->view();

@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "app/AppClasses.h"
+#include "app/OrderScreen.h"
 #include "app/PushOrderUtil.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/ui/ClassRegistry.h"
 #include "tests/app/AppFixture.h"
 
 namespace app::test {
@@ -106,17 +109,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"Code2001", 2001, false, 0}),
     CaseName());
 
-TEST_F(LaunchPushTest, TheOrderScreenGoesThroughTheSetOrderHook) {
+// Records whether the order came before the screen showed.
+class HandoverScreen final : public platform::ui::ViewController, public OrderScreen {
+ public:
+  void setOrder(std::shared_ptr<Order> order) override {
+    shown_at_handover = isOnScreen();
+    handed = std::move(order);
+  }
   std::shared_ptr<Order> handed;
-  StartupSeams::shared().setOrder = [&](platform::ui::ViewController& screen,
-                                        const std::shared_ptr<Order>& order) {
-    EXPECT_FALSE(screen.isOnScreen());  // handed over before it shows
-    handed = order;
-  };
+  bool shown_at_handover = true;
+};
+
+TEST_F(LaunchPushTest, TheOrderIsHandedToTheScreenBeforeItShows) {
   launchWithPush(1001);
+  auto screen = std::make_shared<HandoverScreen>();
+  platform::ui::ClassRegistry::registerPlaceholder("orderProgressVC", [screen] { return screen; });
   answerLookup(kOrderReply);
-  ASSERT_NE(handed, nullptr);
-  EXPECT_EQ(handed->order_id(), Value(77));
+  AppClasses::registerAll();  // the usual stand-in again
+  EXPECT_EQ(rootScreen(), screen);
+  ASSERT_NE(screen->handed, nullptr);
+  EXPECT_EQ(screen->handed->order_id(), Value(77));
+  EXPECT_FALSE(screen->shown_at_handover);
 }
 
 TEST_F(LaunchPushTest, StaleOrUndatedPushesLookNothingUp) {

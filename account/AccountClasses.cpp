@@ -1,0 +1,3 @@
+#include "account/AccountClasses.h"
+
+void AccountClasses::registerAll() {}

@@ -1,0 +1,3 @@
+#include "dispatch/DispatchClasses.h"
+
+void DispatchClasses::registerAll() {}

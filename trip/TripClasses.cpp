@@ -1,0 +1,3 @@
+#include "trip/TripClasses.h"
+
+void TripClasses::registerAll() {}

@@ -1,0 +1,3 @@
+#include "wallet/WalletClasses.h"
+
+void WalletClasses::registerAll() {}
