@@ -4,7 +4,7 @@
 // until it has fired). An object that owns a timer holds it in a ScopedTimer, which invalidates it
 // when the object goes away, so the timer can never call into a dead object.
 //
-//   ScopedTimer poll_ = Timer::scheduled(10.0, true, RunLoopMode::Default, [this] { tick(); });
+//   ScopedTimer poll_ = Timer::repeating(10.0, RunLoopMode::Default, [this] { tick(); });
 //   poll_->setFireDate(kDistantFuture);   // park
 //   poll_->setFireDate(clock.now());      // resume: fires on the next pass
 //
@@ -29,6 +29,15 @@ class Timer : public std::enable_shared_from_this<Timer> {
                                           std::function<void()> callback);
   static std::shared_ptr<Timer> scheduled(TimeInterval interval, bool repeats, RunLoopMode mode,
                                           Callback callback);
+  // The same, read at the call: a timer that fires every `interval`, or once after it.
+  static std::shared_ptr<Timer> repeating(TimeInterval interval, RunLoopMode mode,
+                                          std::function<void()> callback) {
+    return scheduled(interval, true, mode, std::move(callback));
+  }
+  static std::shared_ptr<Timer> singleShot(TimeInterval interval, RunLoopMode mode,
+                                           std::function<void()> callback) {
+    return scheduled(interval, false, mode, std::move(callback));
+  }
 
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;

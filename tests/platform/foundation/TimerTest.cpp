@@ -18,7 +18,8 @@ class TimerTest : public MainLoopFixture {
   }
   std::shared_ptr<Timer> counting(TimeInterval interval, bool repeats,
                                   RunLoopMode mode = RunLoopMode::Default) {
-    return Timer::scheduled(interval, repeats, mode, record());
+    return repeats ? Timer::repeating(interval, mode, record())
+                   : Timer::singleShot(interval, mode, record());
   }
 
   std::vector<Date> fires_;  // the clock at each fire
