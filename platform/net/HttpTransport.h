@@ -2,7 +2,8 @@
 //
 // The reply is parsed as JSON when its content type is accepted (application/json, text/json,
 // text/javascript, plus any extra type the request names, such as "text/html"). A 2xx reply with
-// an accepted type and a body that yields no object (an empty body) is handed on as its text. A
+// an accepted type and a body that yields no object (an empty body) is handed on as its text; one of
+// an accepted image type ("image/png" named as an extra type) as its bytes. A
 // status outside 200-299, a body that is not valid JSON, a content type not accepted or a failed
 // connection give a TransportError instead.
 //
