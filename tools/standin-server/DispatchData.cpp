@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/FreightTripRoutes.h"
 
 using platform::Dictionary;
 using platform::Value;
@@ -11,6 +12,7 @@ namespace standin {
 
 DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addSessionRoutes(routes_);
+  addFreightTripRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
