@@ -18,7 +18,7 @@
 #include "app/ui/KeyWindowRootView.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/net/HttpTransport.h"
-#include "platform/services/ImageDownloader.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
@@ -293,8 +293,9 @@ void OrderProgressVC::initNavigationBar() {
   if (length == 0) {
     setPortraitButton(Image::named(kDefaultPortraitImage));
   } else if (length >= kPortraitAddressMinLength) {
-    platform::services::ImageDownloader::shared().downloadImage(
-        portrait.text(), [weak = weakSelf()](std::shared_ptr<Image> image) {
+    platform::services::ImageLoader::shared().downloadImage(
+        portrait.text(), platform::services::ImageLoadOptions::None,
+        [weak = weakSelf()](const std::shared_ptr<Image>& image) {
           if (auto self = weak.lock()) self->setPortraitButton(image);
         });
   }

@@ -30,43 +30,41 @@ TransportError errorOf(TransportError::Kind kind, int status, std::string messag
   return {.kind = kind, .status = status, .message = std::move(message)};
 }
 
-std::string_view mediaTypeOf(std::string_view contentType) {
-  return trimmed(contentType.substr(0, contentType.find(';')));
-}
-
-bool isImageType(std::string_view mediaType) {
-  constexpr std::string_view kImage = "image/";
-  return mediaType.size() > kImage.size() &&
-         equalsIgnoringCase(mediaType.substr(0, kImage.size()), kImage);
-}
-
 bool acceptsContentType(std::string_view contentType, const std::vector<std::string>& extraTypes) {
-  const std::string_view mediaType = mediaTypeOf(contentType);
+  const std::string_view mediaType = trimmed(contentType.substr(0, contentType.find(';')));
   const auto matches = [mediaType](std::string_view type) {
     return equalsIgnoringCase(mediaType, type);
   };
   return std::ranges::any_of(kJsonTypes, matches) || std::ranges::any_of(extraTypes, matches);
 }
 
+bool succeeded(int status) {
+  return status >= 200 && status <= 299;
+}
+
+HttpResult statusError(int status) {
+  return {Value(), errorOf(TransportError::Kind::Status, status,
+                           "Request failed with status " + std::to_string(status))};
+}
+
 }  // namespace
 
 HttpResult read(int status, std::string_view contentType, std::string_view body,
                 const std::vector<std::string>& extraTypes) {
-  if (status < 200 || status > 299) {
-    return {Value(), errorOf(TransportError::Kind::Status, status,
-                             "Request failed with status " + std::to_string(status))};
-  }
+  if (!succeeded(status)) return statusError(status);
   const bool untypedEmpty = contentType.empty() && body.empty();
   if (!untypedEmpty && !acceptsContentType(contentType, extraTypes)) {
     return {Value(), errorOf(TransportError::Kind::ContentType, status,
                              "Unacceptable content type: " + std::string(contentType))};
   }
-  if (!untypedEmpty && isImageType(mediaTypeOf(contentType))) {
-    return {Value(Bytes(body.begin(), body.end())), std::nullopt};
-  }
   if (trimmed(body).empty()) return {Value(std::string(body)), std::nullopt};
   if (std::optional<Value> parsed = Json::parse(body)) return {std::move(*parsed), std::nullopt};
   return {Value(), errorOf(TransportError::Kind::Parse, status, "The reply is not valid JSON")};
+}
+
+HttpResult readRaw(int status, std::string_view body) {
+  if (!succeeded(status)) return statusError(status);
+  return {Value(Bytes(body.begin(), body.end())), std::nullopt};
 }
 
 }  // namespace platform::HttpReply

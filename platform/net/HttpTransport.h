@@ -2,12 +2,13 @@
 //
 // The reply is parsed as JSON when its content type is accepted (application/json, text/json,
 // text/javascript, plus any extra type the request names, such as "text/html"). A 2xx reply with
-// an accepted type and a body that yields no object (an empty body) is handed on as its text; one of
-// an accepted image type ("image/png" named as an extra type) as its bytes. A
+// an accepted type and a body that yields no object (an empty body) is handed on as its text. A
 // status outside 200-299, a body that is not valid JSON, a content type not accepted or a failed
 // connection give a TransportError instead.
 //
 //   transport.send(request, [](Value reply, std::optional<TransportError> error) { ... });
+//
+// A request for a file (rawReply) takes any content type: a 2xx reply hands on its body as Bytes.
 //
 // Completions are never called synchronously from send().
 #pragma once
@@ -43,6 +44,7 @@ struct HttpRequest {
   Dictionary form = {};
   std::vector<MultipartFile> files = {};            // non-empty: a multipart POST
   std::vector<std::string> extraContentTypes = {};  // accepted besides the JSON types
+  bool rawReply = false;  // the body as Bytes, unparsed, whatever its content type (an image)
   double timeoutSeconds = 60.0;
   // Optional: the fraction of the body sent so far (0 to 1), on the main queue, before the
   // completion.

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "platform/foundation/Json.h"
+#include "tests/integration/AnsweredReply.h"
 #include "tools/standin-server/DispatchData.h"
 
 namespace standin {
@@ -21,62 +19,46 @@ constexpr std::int64_t kOrder = 101;  // the demo driver's three-stop order, sta
 
 class FreightTripRoutesTest : public ::testing::Test {
  protected:
-  // The parsed body of the answer (and its HTTP status in `status_`).
-  Value answer(std::string_view path, Dictionary form) {
-    const std::optional<ScriptedReply> reply = data_.answer(path, form);
-    EXPECT_TRUE(reply.has_value()) << path;
-    if (!reply) return Value();
-    status_ = reply->status;
-    return platform::Json::parse(reply->body).value_or(Value());
-  }
   // A request of the demo driver about an order.
   Value asDriver(std::string_view path, Dictionary form = {}, std::int64_t order = kOrder) {
     form.set("walker_id", 1);
     form.set("token", tokenFor(1));
     form.set("order_id", order);
-    return answer(path, std::move(form));
+    return answered(data_, path, form);
   }
   Value scenario(std::string_view path, Dictionary form = {}) {
     form.set("order_id", kOrder);
-    return answer(path, std::move(form));
+    return answered(data_, path, form);
   }
-  // The order as the demo driver's login lists it.
-  Value order() {
-    const Value orders = answer(
-        "/walker/login", {{"phone", "13800000000"}, {"password", "123456"}})["data"]["orders"];
-    for (const Value& listed : orders.list()) {
-      if (listed["id"] == Value(kOrder)) return listed;
-    }
-    return Value();
-  }
+  // The order as the driver's order detail shows it.
+  Value order() { return asDriver("/walker/order-detail")["data"]["order"]; }
   static void expectRefused(const Value& reply, int code) {
     EXPECT_EQ(reply["success"], Value(0));
     EXPECT_EQ(reply["error_code"], Value(code));
   }
 
   DispatchData data_;
-  int status_ = 0;
 };
 
 TEST_F(FreightTripRoutesTest, ADriverStartsHisOrderOnce) {
   EXPECT_EQ(asDriver("/walker/walk-started", {{"location", ""}})["success"], Value(1));
   EXPECT_EQ(order()["status"], Value(5));
-  expectRefused(asDriver("/walker/walk-started"), kOrderRefused);
+  expectRefused(asDriver("/walker/walk-started"), kWrongOrderState);
 }
 
 TEST_F(FreightTripRoutesTest, OnlyTheSignedInDriverOfTheOrderMayChangeIt) {
-  expectRefused(
-      answer("/walker/walk-started", {{"walker_id", 1}, {"token", "forged"}, {"order_id", kOrder}}),
-      kLoginExpired);
-  expectRefused(answer("/walker/order-terminated",
-                       {{"walker_id", 2}, {"token", tokenFor(2)}, {"order_id", kOrder}}),
-                kOrderRefused);
-  expectRefused(asDriver("/walker/walk-started", {}, 999), kOrderRefused);
+  expectRefused(answered(data_, "/walker/walk-started",
+                         {{"walker_id", 1}, {"token", "forged"}, {"order_id", kOrder}}),
+                kLoginExpired);
+  expectRefused(answered(data_, "/walker/order-terminated",
+                         {{"walker_id", 2}, {"token", tokenFor(2)}, {"order_id", kOrder}}),
+                kNoSuchOrder);
+  expectRefused(asDriver("/walker/walk-started", {}, 999), kNoSuchOrder);
   EXPECT_EQ(order()["status"], Value(4));
 }
 
 TEST_F(FreightTripRoutesTest, ATripRunsFromStartThroughItsStopsToCompletion) {
-  expectRefused(asDriver("/walker/walk-completed"), kOrderRefused);  // not started yet
+  expectRefused(asDriver("/walker/walk-completed"), kWrongOrderState);  // not started yet
   asDriver("/walker/walk-started");
   EXPECT_EQ(scenario("/standin/owner-confirm")["data"]["owner_confirmed"], Value(1));
   scenario("/standin/stop-delivered");
@@ -91,26 +73,24 @@ TEST_F(FreightTripRoutesTest, ATripRunsFromStartThroughItsStopsToCompletion) {
   EXPECT_EQ(completed["data"]["order"]["status"], Value(7));
   EXPECT_EQ(completed["data"]["bill"]["total"], Value(86.5));
   EXPECT_EQ(order()["batch_orders"].at(2)["status"], Value(1)) << "the last stop is delivered";
-  expectRefused(asDriver("/walker/order-terminated", {{"remark", "late"}}), kOrderRefused);
+  expectRefused(asDriver("/walker/order-terminated", {{"remark", "late"}}), kWrongOrderState);
 }
 
 TEST_F(FreightTripRoutesTest, TheDriverCancelsWithAReason) {
   EXPECT_EQ(asDriver("/walker/order-terminated", {{"remark", "车坏了"}})["success"], Value(1));
   EXPECT_EQ(order()["status"], Value(-1));
   EXPECT_EQ(order()["cancel_reason"], Value("车坏了"));
-  expectRefused(asDriver("/walker/walk-started"), kOrderRefused);
+  expectRefused(asDriver("/walker/walk-started"), kWrongOrderState);
 }
 
 TEST_F(FreightTripRoutesTest, TheOwnerCancelsWithAReason) {
   scenario("/standin/owner-cancel", {{"remark", "货物有变"}});
-  EXPECT_EQ(status_, 200);
   EXPECT_EQ(order()["status"], Value(-3));
   EXPECT_EQ(order()["remark"], Value("货物有变"));
 }
 
 TEST_F(FreightTripRoutesTest, AScenarioNamingNoKnownOrderFailsLoudly) {
-  answer("/standin/stop-delivered", {{"order_id", 999}});
-  EXPECT_EQ(status_, 404);
+  answered(data_, "/standin/stop-delivered", {{"order_id", 999}}, 404);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/services/ImageDownloader.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -188,11 +188,11 @@ class PortraitTest : public OrderProgressFixture {
  protected:
   void SetUp() override {
     OrderProgressFixture::SetUp();
-    platform::services::ImageDownloader::shared().clearCache();
-    platform::services::ImageDownloader::shared().setTransport(images_);
+    platform::services::ImageLoader::shared().reset();
+    platform::services::ImageLoader::shared().setTransport(images_);
   }
   void TearDown() override {
-    platform::services::ImageDownloader::shared().setTransport(nullptr);
+    platform::services::ImageLoader::shared().reset();
     OrderProgressFixture::TearDown();
   }
   static Dictionary withPortrait(const std::string& portrait) {

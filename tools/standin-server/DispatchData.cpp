@@ -4,6 +4,9 @@
 
 #include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/FreightTripRoutes.h"
+#include "tools/standin-server/OrderRoutes.h"
+#include "tools/standin-server/ReferenceRoutes.h"
+#include "tools/standin-server/ReportRoutes.h"
 
 using platform::Dictionary;
 using platform::Value;
@@ -12,6 +15,9 @@ namespace standin {
 
 DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addSessionRoutes(routes_);
+  addOrderRoutes(routes_);
+  addReferenceRoutes(routes_);
+  addReportRoutes(routes_);
   addFreightTripRoutes(routes_);
 }
 

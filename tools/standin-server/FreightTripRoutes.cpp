@@ -1,5 +1,6 @@
 #include "tools/standin-server/FreightTripRoutes.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -16,16 +17,16 @@ constexpr int kCompleted = 7;
 constexpr int kCancelledByDriver = -1;
 constexpr int kCancelledByOwner = -3;
 
-// The driver's order named by the form, when it is in one of the states; none otherwise.
-Dictionary* driversOrder(DispatchState& state, const Driver& driver, const Dictionary& form,
-                         std::initializer_list<int> states) {
+// The driver's order named by the form; none when it is unknown or another driver's.
+Dictionary* driversOrder(DispatchState& state, const Driver& driver, const Dictionary& form) {
   Dictionary* order = state.orderWithId(form["order_id"].integerValue());
   if (order == nullptr || (*order)["walker_id"].integerValue() != driver.id()) return nullptr;
-  const std::int64_t status = (*order)["status"].integerValue();
-  for (int allowed : states) {
-    if (status == allowed) return order;
-  }
-  return nullptr;
+  return order;
+}
+
+bool isIn(const Dictionary& order, std::initializer_list<int> states) {
+  const std::int64_t status = order["status"].integerValue();
+  return std::ranges::find(states, status) != states.end();
 }
 
 // A request of the signed-in driver about one of his orders in one of the states: `change` makes
@@ -35,8 +36,9 @@ ScriptedReply onDriversOrder(DispatchState& state, const Dictionary& form,
                              const std::function<ScriptedReply(Dictionary& order)>& change) {
   const Driver* driver = state.signedIn(form);
   if (driver == nullptr) return refusal(kLoginExpired);
-  Dictionary* order = driversOrder(state, *driver, form, states);
-  if (order == nullptr) return refusal(kOrderRefused);
+  Dictionary* order = driversOrder(state, *driver, form);
+  if (order == nullptr) return refusal(kNoSuchOrder);
+  if (!isIn(*order, states)) return refusal(kWrongOrderState);
   return change(*order);
 }
 

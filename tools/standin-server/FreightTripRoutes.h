@@ -7,7 +7,8 @@
 //                               the reply's data holds "bill" and "order";
 //   "/walker/order-terminated"  an order in state 2 to 5 moves to -1 (cancelled by the driver),
 //                               his reason kept as "cancel_reason".
-// An order that is not his, or not in a state for the request, is refused with kOrderRefused.
+// An order that is not his (or unknown) is refused with kNoSuchOrder, one in a state that does
+// not allow the request with kWrongOrderState.
 //
 // The scenario's own paths ("order_id" in the form; an unknown order answers HTTP 404):
 //   "/standin/owner-confirm"    the owner confirms the trip ("owner_confirmed" 1);
@@ -17,11 +18,11 @@
 #pragma once
 
 #include "tools/standin-server/DispatchState.h"
+#include "tools/standin-server/OrderRoutes.h"
 
 namespace standin {
 
-// An order the driver may not start, complete or cancel (not his, or in another state).
-constexpr int kOrderRefused = 4010;
+constexpr int kWrongOrderState = 4012;
 
 void addFreightTripRoutes(Routes& routes);
 
