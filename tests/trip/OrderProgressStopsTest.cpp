@@ -232,7 +232,7 @@ TEST_F(PortraitTest, AnAddressIsDownloadedAndSetUpOnce) {
   const auto portrait = portraitButton();
   ASSERT_NE(portrait, nullptr);
   ASSERT_NE(portrait->currentBackgroundImage(), nullptr);
-  EXPECT_EQ(portrait->currentBackgroundImage()->size(), platform::ui::Size(8, 8));
+  EXPECT_EQ(portrait->currentBackgroundImage()->size(), (platform::ui::Size{8, 8}));
 
   loop_.runFor(OrderProgressVC::kPollInterval);
   answerDetail(withPortrait(address));
