@@ -33,6 +33,7 @@ class FakeTransport final : public HttpTransport {
     std::vector<MultipartFile> files;
     std::vector<std::string> extraContentTypes;
     double timeoutSeconds = 0;
+    bool bodyAsBytes = false;
     bool answered = false;
   };
 

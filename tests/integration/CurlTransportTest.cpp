@@ -162,6 +162,22 @@ TEST_F(CurlTransportTest, FilesMakeAMultipartPostWithTheFormFields) {
   EXPECT_EQ(seen.form, (Dictionary{{"walker_id", "7"}}));
 }
 
+TEST_F(CurlTransportTest, ABodyAskedForAsBytesComesWholeWhateverItsType) {
+  const std::string picture("\x89PNG\r\n\x1a\n\0\xff", 10);
+  server_.script("/pictures/7.png", {200, "image/png", picture});
+  server_.script("/pictures/gone.png", {404, "text/html", "<p>gone</p>"});
+
+  const Outcome found =
+      exchange({.method = "GET", .url = url("pictures/7.png"), .bodyAsBytes = true});
+  ASSERT_FALSE(found.error);
+  EXPECT_EQ(found.reply, Value(Bytes(picture.begin(), picture.end())));
+  const Outcome gone =
+      exchange({.method = "GET", .url = url("pictures/gone.png"), .bodyAsBytes = true});
+  ASSERT_TRUE(gone.error);
+  EXPECT_EQ(gone.error->kind, TransportError::Kind::Status);
+  EXPECT_EQ(gone.error->status, 404);
+}
+
 TEST_F(CurlTransportTest, ClosedPortIsAConnectionError) {
   const std::string closed = [] {
     standin::StandinServer gone;
