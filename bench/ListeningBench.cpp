@@ -27,7 +27,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/location/LocationSource.h"
 #include "platform/net/FakeTransport.h"
-#include "platform/services/ImageDownloader.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/speech/RecordingSpeechSynthesizer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Storyboard.h"
@@ -82,7 +82,7 @@ class OnDutyScreen final {
       defaults.setObject(value, key);
     }
     AFNHelper::setTransport(server_);
-    platform::services::ImageDownloader::shared().setTransport(pictures_);
+    platform::services::ImageLoader::shared().setTransport(pictures_);
     TXSoundPlayer::soundPlayerInstance()->makeSynthesizer = [] {
       return std::make_shared<platform::speech::RecordingSpeechSynthesizer>();
     };
@@ -101,7 +101,7 @@ class OnDutyScreen final {
   ~OnDutyScreen() {
     loop_.reset();
     platform::ui::Application::shared().reset();
-    platform::services::ImageDownloader::shared().reset();
+    platform::services::ImageLoader::shared().reset();
     TXSoundPlayer::resetSoundPlayerInstance();
     BackGroundRuningUtil::resetSharedManager();
     AFNHelper::setTransport(nullptr);

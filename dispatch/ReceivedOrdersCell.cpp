@@ -8,7 +8,7 @@
 #include "app/ui/CRBoostView.h"
 #include "dispatch/ReplyValues.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/services/ImageDownloader.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/Color.h"
 
 using platform::Notification;
@@ -147,20 +147,19 @@ void ReceivedOrdersCell::fillStops() {
 }
 
 void ReceivedOrdersCell::loadPortrait() {
+  const auto portrait = owner_portrait_.lock();
+  if (!portrait) return;
   const auto owner = order->owner.objectAs<Owner>();
   const std::string address = owner ? ReplyValues::labelText(owner->portrait) : std::string();
-  const std::int64_t id = *shownId();
-  auto weak = weakSelf();
-  platform::services::ImageDownloader::shared().downloadImage(
-      address, [weak, id](std::shared_ptr<platform::ui::Image> image) {
-        const auto self = weak.lock();
-        if (!self || !self->shows(id)) return;
-        const auto portrait = self->owner_portrait_.lock();
-        if (!portrait) return;
-        portrait->setImage(std::move(image));
-        CRBoost::view::setCornerRadius(portrait, CRBoost::view::width(portrait) * 0.5);
-        portrait->layer().borderColor = platform::ui::Color::white();
-        portrait->layer().borderWidth = kPortraitBorderWidth;
+  // The loader gives up the previous order's picture when the card is filled again.
+  platform::services::ImageLoader::shared().setImage(
+      portrait, address, nullptr, platform::services::ImageLoadOptions::None,
+      [weak = std::weak_ptr(portrait)](const std::shared_ptr<platform::ui::Image>&) {
+        const auto shown = weak.lock();
+        if (!shown) return;
+        CRBoost::view::setCornerRadius(shown, CRBoost::view::width(shown) * 0.5);
+        shown->layer().borderColor = platform::ui::Color::white();
+        shown->layer().borderWidth = kPortraitBorderWidth;
       });
 }
 

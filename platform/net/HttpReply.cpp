@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <optional>
 
 #include "platform/foundation/Json.h"
 
@@ -39,17 +38,20 @@ bool acceptsContentType(std::string_view contentType, const std::vector<std::str
   return std::ranges::any_of(kJsonTypes, matches) || std::ranges::any_of(extraTypes, matches);
 }
 
-std::optional<HttpResult> statusError(int status) {
-  if (status >= 200 && status <= 299) return std::nullopt;
-  return HttpResult{Value(), errorOf(TransportError::Kind::Status, status,
-                                     "Request failed with status " + std::to_string(status))};
+bool succeeded(int status) {
+  return status >= 200 && status <= 299;
+}
+
+HttpResult statusError(int status) {
+  return {Value(), errorOf(TransportError::Kind::Status, status,
+                           "Request failed with status " + std::to_string(status))};
 }
 
 }  // namespace
 
 HttpResult read(int status, std::string_view contentType, std::string_view body,
                 const std::vector<std::string>& extraTypes) {
-  if (std::optional<HttpResult> failed = statusError(status)) return std::move(*failed);
+  if (!succeeded(status)) return statusError(status);
   const bool untypedEmpty = contentType.empty() && body.empty();
   if (!untypedEmpty && !acceptsContentType(contentType, extraTypes)) {
     return {Value(), errorOf(TransportError::Kind::ContentType, status,
@@ -60,8 +62,8 @@ HttpResult read(int status, std::string_view contentType, std::string_view body,
   return {Value(), errorOf(TransportError::Kind::Parse, status, "The reply is not valid JSON")};
 }
 
-HttpResult readBytes(int status, std::string_view body) {
-  if (std::optional<HttpResult> failed = statusError(status)) return std::move(*failed);
+HttpResult readRaw(int status, std::string_view body) {
+  if (!succeeded(status)) return statusError(status);
   return {Value(Bytes(body.begin(), body.end())), std::nullopt};
 }
 

@@ -4,10 +4,11 @@
 // text/javascript, plus any extra type the request names, such as "text/html"). A 2xx reply with
 // an accepted type and a body that yields no object (an empty body) is handed on as its text. A
 // status outside 200-299, a body that is not valid JSON, a content type not accepted or a failed
-// connection give a TransportError instead. A request that asks for the body as bytes gets the
-// body of any 2xx reply as bytes.
+// connection give a TransportError instead.
 //
 //   transport.send(request, [](Value reply, std::optional<TransportError> error) { ... });
+//
+// A request for a file (rawReply) takes any content type: a 2xx reply hands on its body as Bytes.
 //
 // Completions are never called synchronously from send().
 #pragma once
@@ -43,12 +44,11 @@ struct HttpRequest {
   Dictionary form = {};
   std::vector<MultipartFile> files = {};            // non-empty: a multipart POST
   std::vector<std::string> extraContentTypes = {};  // accepted besides the JSON types
+  bool rawReply = false;  // the body as Bytes, unparsed, whatever its content type (an image)
   double timeoutSeconds = 60.0;
   // Optional: the fraction of the body sent so far (0 to 1), on the main queue, before the
   // completion.
   std::function<void(double fraction)> uploadProgress = {};
-  // The body of a 2xx reply is handed on as its bytes, whatever its type (a picture).
-  bool bodyAsBytes = false;
 };
 
 using HttpCompletion = std::function<void(Value reply, std::optional<TransportError> error)>;

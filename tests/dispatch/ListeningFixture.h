@@ -32,7 +32,7 @@
 #include "platform/foundation/Directories.h"
 #include "platform/foundation/Json.h"
 #include "platform/location/LocationSource.h"
-#include "platform/services/ImageDownloader.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/speech/RecordingSpeechSynthesizer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -65,8 +65,8 @@ class ListeningFixture : public app::test::AppFixture {
     manager->updateCurrentCity(ReGeocodeRecord{});
     TXSoundPlayer::resetSoundPlayerInstance();
     TXSoundPlayer::soundPlayerInstance()->makeSynthesizer = [this] { return speech_; };
-    platform::services::ImageDownloader::shared().reset();
-    platform::services::ImageDownloader::shared().setTransport(pictures_);
+    platform::services::ImageLoader::shared().reset();
+    platform::services::ImageLoader::shared().setTransport(pictures_);
     storeSession();
     defaults().setObject(true, "islogin");
     defaults().setObject(1, "is_approved");
@@ -74,7 +74,7 @@ class ListeningFixture : public app::test::AppFixture {
   }
   void TearDown() override {
     loop_.runUntilIdle();
-    platform::services::ImageDownloader::shared().reset();
+    platform::services::ImageLoader::shared().reset();
     TXSoundPlayer::resetSoundPlayerInstance();
     VLBaseLocationManager::sharedInstance()->stopUpdatingLocation();
     platform::location::LocationSource::shared().reset();
