@@ -158,7 +158,7 @@ void ListeningOrderVC::observePushes() {
   const std::weak_ptr<ListeningOrderVC> weak = self();
   for (const auto& [name, handler] : handlers) {
     observers_.push_back(platform::NotificationCenter::defaultCenter().addObserver(
-        name, [weak, handler](const Notification& notification) {
+        name, [weak, handler = handler](const Notification& notification) {
           if (const auto screen = weak.lock()) ((*screen).*handler)(notification);
         }));
   }
@@ -404,7 +404,8 @@ void ListeningOrderVC::ownOrderArrived(const Value& list) {
   if (!order) return;
   const auto walker = order->walker.objectAs<Walker>();
   if (walker) walker->walkerId = walker->id;
-  order->setOrder_id(order->id);
+  // A detail that names its order only by "order_id" keeps it.
+  if (!order->id.isNil()) order->setOrder_id(order->id);
   const Value walkerId = walker ? walker->walkerId : Value();
   if (walkerId.integerValue() != UserDefaults::standard().integerForKey("walker_id")) return;
   // One move is enough: a push and a poll, or two polls, may name the same order.

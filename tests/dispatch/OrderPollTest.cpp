@@ -128,6 +128,16 @@ TEST_F(OrderPollTest, OrdersWithoutAnIdAreSkippedAndAReplyOfOtherShapesListsNoth
   EXPECT_EQ(requestsFor(kDetail, 55), 0U);
 }
 
+TEST_F(OrderPollTest, SelectingARowOnlyDeselectsIt) {
+  openOnDuty();
+  answerPoll({orderJson(7, 60)});
+  const std::size_t sent = transport_->requests().size();
+  ASSERT_TRUE(table()->tapRow(platform::ui::IndexPath::forRow(0, 0)));
+  EXPECT_FALSE(table()->indexPathForSelectedRow().has_value());
+  EXPECT_EQ(navigation()->viewControllers().size(), 1U);
+  EXPECT_EQ(transport_->requests().size(), sent);
+}
+
 struct YoursCase {
   std::string name;
   Value yours;

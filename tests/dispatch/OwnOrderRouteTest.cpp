@@ -106,6 +106,20 @@ TEST_F(OwnOrderRouteTest, TwoRepliesForOneOrderMoveTheDriverOnce) {
   EXPECT_EQ(rootScreen(), routedTo) << "no second in-progress screen";
 }
 
+TEST_F(OwnOrderRouteTest, AnOrderNamedOnlyByOrderIdKeepsItsIdOnItsWay) {
+  openOnDuty();
+  poll({}, {55});
+  Dictionary order = ownOrder(0, 1, 3);
+  order.remove("id");
+  order.set("order_id", 55);
+  answerDetail(55, order);
+
+  ASSERT_EQ(shown(), "orderProgressVC");
+  const auto placeholder = std::dynamic_pointer_cast<PlaceholderViewController>(rootScreen());
+  EXPECT_EQ(placeholder->order()->order_id(), Value(55));
+  EXPECT_EQ(BackGroundRuningUtil::sharedManager()->orderId(), Value(55));
+}
+
 TEST_F(OwnOrderRouteTest, AReplyThatRoutesNothingBlocksNothing) {
   openOnDuty();
   poll({}, {55});
