@@ -6,6 +6,7 @@
 #include "platform/foundation/DateFormat.h"
 #include "tests/integration/AnsweredReply.h"
 #include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/ListeningRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 
@@ -104,8 +105,9 @@ TEST_F(ListeningRoutesTest, TheFirstDriverToGrabAnOrderWinsIt) {
   goOnDuty(kLi);
 
   EXPECT_EQ(grab(kZhao, order)["success"], Value(1));
-  EXPECT_EQ(grab(kLi, order)["error_code"], Value(kOrderTaken));
-  EXPECT_EQ(grab(kZhao, order)["error_code"], Value(kOrderTaken)) << "a second grab wins nothing";
+  EXPECT_EQ(grab(kLi, order)["error_code"], Value(kWrongOrderState));
+  EXPECT_EQ(grab(kZhao, order)["error_code"], Value(kWrongOrderState))
+      << "a second grab wins nothing";
   EXPECT_EQ(grab(kZhao, 999)["error_code"], Value(kNoSuchOrder));
 
   EXPECT_TRUE(poll(kLi)["orders"].list().empty()) << "no longer on offer";

@@ -6,6 +6,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormat.h"
 #include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 
 using platform::Dictionary;
@@ -68,7 +69,7 @@ ScriptedReply respondOrder(DispatchState& state, const Dictionary& form) {
   if (driver == nullptr) return refusal(kLoginExpired);
   Dictionary* order = state.orderWithId(form["order_id"].integerValue());
   if (order == nullptr) return refusal(kNoSuchOrder);
-  if (!isOnOffer(*order)) return refusal(kOrderTaken);
+  if (!isOnOffer(*order)) return refusal(kWrongOrderState);
   order->set("walker_id", driver->id());
   order->set("status", 2);
   order->set("walker_accepted_at", timeText(platform::SystemClock().now()));

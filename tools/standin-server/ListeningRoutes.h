@@ -2,7 +2,8 @@
 // state ("/walker/check-state", "/walker/toggle-state"), the order poll
 // ("/walker/available-orders": the orders on offer while the driver is on duty, and the ids of
 // his own open orders) and the grab ("/walker/respond-order": the first driver wins, the next
-// gets kOrderTaken). "/standin/offer-order" puts a new order on offer while the server runs.
+// gets kWrongOrderState, an unknown order kNoSuchOrder). "/standin/offer-order" puts a new order
+// on offer while the server runs.
 //
 //   server standin/offer-order {"remark": "两箱水果"}      # the device's server command
 #pragma once
@@ -10,9 +11,6 @@
 #include "tools/standin-server/DispatchState.h"
 
 namespace standin {
-
-// The refusal of a grab whose order is no longer on offer (an unknown order: kNoSuchOrder).
-constexpr int kOrderTaken = 4012;
 
 void addListeningRoutes(Routes& routes);
 
