@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/foundation/Json.h"
+#include "tests/integration/AnsweredReply.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace standin {
@@ -16,15 +17,6 @@ namespace {
 
 using platform::Dictionary;
 using platform::Value;
-
-// The parsed body of the answer; absent when there was none.
-Value answered(DispatchData& data, std::string_view path, const Dictionary& form) {
-  const std::optional<ScriptedReply> reply = data.answer(path, form);
-  if (!reply) return Value();
-  EXPECT_EQ(reply->status, 200);
-  EXPECT_EQ(reply->contentType, "application/json");
-  return platform::Json::parse(reply->body).value_or(Value());
-}
 
 // The "verify_id" the server hands out for a code sent to the phone, as the form sends it back.
 std::string codeFor(DispatchData& data, const std::string& phone) {
