@@ -24,7 +24,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/app/AccountStandIns.h"
+#include "tests/app/ScreenStandIns.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
 #include "tools/standin-server/DispatchData.h"
@@ -49,7 +49,7 @@ class LoginResumeTest : public ::testing::Test {
     Application::shared().reset();
     StartupSeams::reset();
     AFNHelper::setTransport(nullptr);
-    app::test::standInForAccountScreens();
+    app::test::registerScreenStandIns();
   }
   void TearDown() override {
     for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
