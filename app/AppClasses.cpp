@@ -10,8 +10,7 @@ using platform::ui::ClassRegistry;
 namespace {
 
 // Scenes of the screens the start-up and the router open, built later.
-constexpr const char* kPlaceholderScenes[] = {"homeVC", "loginVC", "registerVC", "rewardVC",
-                                              "rewardNoMoneyVC"};
+constexpr const char* kPlaceholderScenes[] = {"rewardVC", "rewardNoMoneyVC"};
 // Screens built in code, made by class name: the router's and the listening screen's.
 constexpr const char* kPlaceholderClasses[] = {
     "VLOrderProgressViewController", "VLAppraiseViewController", "VLProfileViewController"};
