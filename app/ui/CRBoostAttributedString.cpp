@@ -92,25 +92,27 @@ AttributeForm colorForm(std::string_view name) {
           }};
 }
 
-// A number (double) or a whole number (std::int64_t) under one member of "value".
+// A number (double), a whole number (std::int64_t) or a text under one member of "value".
 template <auto Member>
-AttributeForm numberForm(std::string_view name, std::string_view member) {
+AttributeForm memberForm(std::string_view name, std::string_view member) {
   using Stored = typename std::remove_reference_t<decltype(TextRun().*Member)>::value_type;
   return {name,
           [member](const TextRun& run) {
-            const auto& n = run.*Member;
-            return n ? written(member, *n) : Value();
+            const auto& kept = run.*Member;
+            return kept ? written(member, *kept) : Value();
           },
           same<Member>,
           [member](const Dictionary& value) -> Setter {
-            std::optional<Stored> n;
+            std::optional<Stored> read;
             if constexpr (std::is_same_v<Stored, double>) {
-              n = number(value, member);
+              read = number(value, member);
+            } else if constexpr (std::is_same_v<Stored, std::int64_t>) {
+              read = integer(value, member);
             } else {
-              n = integer(value, member);
+              read = text(value, member);
             }
-            if (!n) return {};
-            return [n](TextRun& run) { run.*Member = n; };
+            if (!read) return {};
+            return [read](TextRun& run) { run.*Member = read; };
           }};
 }
 
@@ -254,19 +256,6 @@ AttributeForm underlineForm() {
           }};
 }
 
-AttributeForm textEffectForm() {
-  return {Name::kTextEffect,
-          [](const TextRun& run) {
-            return run.textEffect ? written("effect", *run.textEffect) : Value();
-          },
-          same<&TextRun::textEffect>,
-          [](const Dictionary& value) -> Setter {
-            const auto effect = text(value, "effect");
-            if (!effect) return {};
-            return [effect](TextRun& run) { run.textEffect = effect; };
-          }};
-}
-
 AttributeForm linkForm() {
   return {Name::kLink,
           [](const TextRun& run) { return run.link ? written("link", run.link->target) : Value(); },
@@ -320,22 +309,22 @@ const std::vector<AttributeForm>& forms() {
       colorForm<&TextRun::strokeColor>(Name::kStrokeColor),
       colorForm<&TextRun::strikethroughColor>(Name::kStrikethroughColor),
       colorForm<&TextRun::underlineColor>(Name::kUnderlineColor),
-      numberForm<&TextRun::ligature>(Name::kLigature, "ligature"),
-      numberForm<&TextRun::kern>(Name::kKern, "kern"),
-      numberForm<&TextRun::strikethroughStyle>(Name::kStrikethroughStyle, "style"),
+      memberForm<&TextRun::ligature>(Name::kLigature, "ligature"),
+      memberForm<&TextRun::kern>(Name::kKern, "kern"),
+      memberForm<&TextRun::strikethroughStyle>(Name::kStrikethroughStyle, "style"),
       underlineForm(),
-      numberForm<&TextRun::strokeWidth>(Name::kStrokeWidth, "width"),
+      memberForm<&TextRun::strokeWidth>(Name::kStrokeWidth, "width"),
       {Name::kShadow,
        [](const TextRun& run) { return run.shadow ? writeShadow(*run.shadow) : Value(); },
        same<&TextRun::shadow>, readShadow},
-      textEffectForm(),
+      memberForm<&TextRun::textEffect>(Name::kTextEffect, "effect"),
       attachmentForm(),
       linkForm(),
-      numberForm<&TextRun::baselineOffset>(Name::kBaselineOffset, "offset"),
-      numberForm<&TextRun::obliqueness>(Name::kObliqueness, "obliqueness"),
-      numberForm<&TextRun::expansion>(Name::kExpansion, "expansion"),
+      memberForm<&TextRun::baselineOffset>(Name::kBaselineOffset, "offset"),
+      memberForm<&TextRun::obliqueness>(Name::kObliqueness, "obliqueness"),
+      memberForm<&TextRun::expansion>(Name::kExpansion, "expansion"),
       writingDirectionForm(),
-      numberForm<&TextRun::verticalGlyphForm>(Name::kVerticalGlyphForm, "glyph"),
+      memberForm<&TextRun::verticalGlyphForm>(Name::kVerticalGlyphForm, "glyph"),
   };
   return kForms;
 }

@@ -10,7 +10,6 @@
 
 namespace CRBoost::image {
 
-using platform::ui::BitmapOpacity;
 using platform::ui::BlendMode;
 using platform::ui::GraphicsContext;
 using platform::ui::Rect;
@@ -34,17 +33,16 @@ void setType(const platform::ui::Image& image, std::uint64_t type) {
   image.associatedObjects().set(&kTypeKey, std::make_shared<std::uint64_t>(type));
 }
 
-ImagePtr scaleToSize(const ImagePtr& image, Size size, bool opaque, double scale) {
+ImagePtr scaleToSize(const ImagePtr& image, Size size, BitmapOpacity opacity, double scale) {
   if (!image) return nullptr;
-  auto context = GraphicsContext::create(
-      size, scale, opaque ? BitmapOpacity::Opaque : BitmapOpacity::Transparent);
+  auto context = GraphicsContext::create(size, scale, opacity);
   if (!context) return nullptr;
   context->drawImage(*image, {{0, 0}, size});
   return context->image();
 }
 
 ImagePtr imageByScalingImage(const ImagePtr& image, Size size) {
-  return scaleToSize(image, size, false, platform::ui::Screen::mainScale());
+  return scaleToSize(image, size, BitmapOpacity::Transparent, platform::ui::Screen::mainScale());
 }
 
 ImagePtr imageByColorizingImage(const ImagePtr& image, const Color& color) {

@@ -13,12 +13,14 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
 namespace CRBoost::image {
 
 using ImagePtr = std::shared_ptr<platform::ui::Image>;
+using platform::ui::BitmapOpacity;
 using platform::ui::Color;
 using platform::ui::Size;
 
@@ -28,7 +30,7 @@ void setType(const platform::ui::Image& image, std::uint64_t type);
 
 // The image drawn into a new bitmap of that size, opacity and scale (0: the screen's). An opaque
 // bitmap shows black where the image is transparent.
-ImagePtr scaleToSize(const ImagePtr& image, Size size, bool opaque, double scale);
+ImagePtr scaleToSize(const ImagePtr& image, Size size, BitmapOpacity opacity, double scale);
 // The image drawn into a transparent bitmap of that size at the screen's scale.
 ImagePtr imageByScalingImage(const ImagePtr& image, Size size);
 // At scale 1 and the image's size: the colour where the image is not transparent, with the

@@ -46,16 +46,16 @@ TEST_F(CRBoostImageTest, TypeIsZeroUntilSetAndStaysWithTheImageOnly) {
 
 TEST_F(CRBoostImageTest, ScaleToSizeDrawsIntoABitmapOfThatOpacityAndScale) {
   const ImagePtr source = row({{255, 0, 0, 255}, kClear});
-  const ImagePtr clear = scaleToSize(source, {4, 2}, false, 2);
+  const ImagePtr clear = scaleToSize(source, {4, 2}, BitmapOpacity::Transparent, 2);
   ASSERT_TRUE(clear);
   EXPECT_EQ(clear->size(), (platform::ui::Size{4, 2}));
   EXPECT_EQ(clear->pixelWidth(), 8);
   EXPECT_EQ(clear->pixel(0, 0), (Pixel{255, 0, 0, 255}));
   EXPECT_EQ(clear->pixel(7, 3), kClear);
-  const ImagePtr opaque = scaleToSize(source, {4, 2}, true, 2);
+  const ImagePtr opaque = scaleToSize(source, {4, 2}, BitmapOpacity::Opaque, 2);
   EXPECT_EQ(opaque->pixel(7, 3), kBlack);
-  EXPECT_FALSE(scaleToSize(nullptr, {4, 2}, true, 2));
-  EXPECT_FALSE(scaleToSize(source, {0, 2}, true, 2));
+  EXPECT_FALSE(scaleToSize(nullptr, {4, 2}, BitmapOpacity::Opaque, 2));
+  EXPECT_FALSE(scaleToSize(source, {0, 2}, BitmapOpacity::Opaque, 2));
 }
 
 TEST_F(CRBoostImageTest, ScalingImageUsesTheScreensScale) {
