@@ -42,6 +42,8 @@ struct HttpRequest {
   Dictionary form = {};
   std::vector<MultipartFile> files = {};            // non-empty: a multipart POST
   std::vector<std::string> extraContentTypes = {};  // accepted besides the JSON types
+  // The body of a 2xx reply is handed on as Bytes, unparsed, whatever its content type.
+  bool rawBody = false;
   double timeoutSeconds = 60.0;
   // Optional: the fraction of the body sent so far (0 to 1), on the main queue, before the
   // completion.

@@ -50,14 +50,16 @@ struct ReplyCase {
   std::vector<std::string> extraContentTypes;
   Value expected;
   std::optional<TransportError::Kind> error;
+  bool rawBody = false;
 };
 
 class CurlReplyTest : public CurlTransportTest, public testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(CurlReplyTest, ReadsTheReply) {
   server_.script("/walker/reply", GetParam().scripted);
-  const Outcome outcome =
-      exchange({.url = url("walker/reply"), .extraContentTypes = GetParam().extraContentTypes});
+  const Outcome outcome = exchange({.url = url("walker/reply"),
+                                    .extraContentTypes = GetParam().extraContentTypes,
+                                    .rawBody = GetParam().rawBody});
 
   EXPECT_EQ(outcome.reply, GetParam().expected);
   ASSERT_EQ(outcome.error.has_value(), GetParam().error.has_value());
@@ -99,7 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {500, "application/json", kEnvelopeJson},
                   {},
                   Value(),
-                  TransportError::Kind::Status}),
+                  TransportError::Kind::Status},
+        ReplyCase{"RawBodyOfAnyType",
+                  {200, "image/png", "\x89PNG"},
+                  {},
+                  Value(Bytes{0x89, 'P', 'N', 'G'}),
+                  {},
+                  true},
+        ReplyCase{"RawBodyOfAFailedRequest",
+                  {404, "text/html", "missing"},
+                  {},
+                  Value(),
+                  TransportError::Kind::Status,
+                  true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CurlTransportTest, PostSendsTheFormInOrderInTheBody) {
