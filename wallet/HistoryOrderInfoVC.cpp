@@ -7,6 +7,7 @@
 #include "app/net/MyWalletAPI.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "platform/map/PolylineRenderer.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressHUD.h"
 #include "wallet/FieldText.h"
@@ -17,6 +18,8 @@ using FieldText::put;
 using platform::Dictionary;
 using platform::Value;
 using platform::map::Coordinate;
+using platform::services::ImageLoader;
+using platform::services::ImageLoadOptions;
 using platform::ui::Image;
 using platform::ui::ImageView;
 
@@ -72,16 +75,18 @@ void HistoryOrderInfoVC::showPhoto() {
   if (photo == nullptr) return;
   const std::optional<std::string> address = HistoryRecord::portrait(all_data_);
   if (!address) {
-    photo_loader_.cancel();
+    ImageLoader::shared().cancelImageLoad(*photo);
     photo->setImage(Image::named("userIcon0"));
     return HistoryRecord::roundWhiteBorder(photo);
   }
-  photo_loader_.load(*address, [weak = std::weak_ptr<ImageView>(photo)](auto image) {
-    if (auto shown = weak.lock()) {
-      shown->setImage(std::move(image));
-      HistoryRecord::ring(shown);
-    }
-  });
+  // The page keeps what it shows until the owner's photo arrives.
+  ImageLoader::shared().setImage(photo, *address, photo->image(), ImageLoadOptions::None,
+                                 [weak = std::weak_ptr<ImageView>(photo)](const auto& image) {
+                                   const auto shown = weak.lock();
+                                   if (shown != nullptr && image != nullptr) {
+                                     HistoryRecord::ring(shown);
+                                   }
+                                 });
 }
 
 void HistoryOrderInfoVC::showStars() {

@@ -21,7 +21,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutOwner.h"
 #include "platform/ui/ScrollView.h"
-#include "wallet/PhotoLoader.h"
 
 class HistoryOrderInfoVC final : public BaseVC,
                                  public platform::ui::LayoutOwner,
@@ -63,7 +62,6 @@ class HistoryOrderInfoVC final : public BaseVC,
 
   platform::Value all_data_;
   std::shared_ptr<platform::map::Polyline> route_line_;
-  PhotoLoader photo_loader_;
 
   std::weak_ptr<platform::ui::ScrollView> scrHistoryOrderInfo_;
   std::weak_ptr<platform::ui::View> historyInfoView_;

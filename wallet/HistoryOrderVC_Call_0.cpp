@@ -1,11 +1,14 @@
 #include "wallet/HistoryOrderVC_Call_0.h"
 
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
 #include "wallet/FieldText.h"
 #include "wallet/HistoryRecord.h"
 
 using FieldText::put;
 using platform::Value;
+using platform::services::ImageLoader;
+using platform::services::ImageLoadOptions;
 using platform::ui::Image;
 using platform::ui::ImageView;
 
@@ -37,21 +40,22 @@ void HistoryOrderVC_Call_0::showRecord(const Value& record) {
 
 void HistoryOrderVC_Call_0::showPhoto(const Value& record) {
   const auto photo = imgPhoto.lock();
-  if (photo == nullptr) return photo_loader_.cancel();
+  if (photo == nullptr) return;
   const std::optional<std::string> address = HistoryRecord::portrait(record);
   if (!address) {
-    photo_loader_.cancel();
+    ImageLoader::shared().cancelImageLoad(*photo);
     photo->setImage(Image::named("userIcon0"));
     return HistoryRecord::ring(photo);
   }
-  // Emptied first: the photo of the record the cell showed before must not stay.
-  photo->setImage(nullptr);
-  photo_loader_.load(*address, [weak = std::weak_ptr<ImageView>(photo)](auto image) {
-    if (auto shown = weak.lock()) {
-      shown->setImage(std::move(image));
-      HistoryRecord::ring(shown);
-    }
-  });
+  // No placeholder: the photo of the record the row showed before must not stay. A newer fill
+  // of the row abandons this load.
+  ImageLoader::shared().setImage(photo, *address, nullptr, ImageLoadOptions::None,
+                                 [weak = std::weak_ptr<ImageView>(photo)](const auto& image) {
+                                   const auto shown = weak.lock();
+                                   if (shown != nullptr && image != nullptr) {
+                                     HistoryRecord::ring(shown);
+                                   }
+                                 });
 }
 
 void HistoryOrderVC_Call_0::showBill(const Value& record) {

@@ -15,7 +15,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutOwner.h"
 #include "platform/ui/TableViewCell.h"
-#include "wallet/PhotoLoader.h"
 
 class HistoryOrderVC_Call_0 final : public platform::ui::TableViewCell,
                                     public platform::ui::LayoutOwner {
@@ -45,6 +44,4 @@ class HistoryOrderVC_Call_0 final : public platform::ui::TableViewCell,
   void showPhoto(const platform::Value& record);
   void showBill(const platform::Value& record);
   void showState(const platform::Value& record);
-
-  PhotoLoader photo_loader_;
 };

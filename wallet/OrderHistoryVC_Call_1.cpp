@@ -7,13 +7,15 @@
 
 #include "app/model/Bill.h"
 #include "app/model/Walker.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
 #include "wallet/FieldText.h"
 
 using FieldText::put;
 using FieldText::shown;
+using platform::services::ImageLoader;
+using platform::services::ImageLoadOptions;
 using platform::ui::Image;
-using platform::ui::ImageView;
 
 namespace {
 
@@ -28,6 +30,11 @@ std::vector<std::string> piecesBetweenBlanks(std::string_view text) {
   }
   pieces.emplace_back(text.substr(start));
   return pieces;
+}
+
+// Photos come from the web only: an address of any other kind is not fetched.
+bool isWebAddress(std::string_view address) {
+  return address.starts_with("http://") || address.starts_with("https://");
 }
 
 const char* stateText(std::int64_t status) {
@@ -110,12 +117,14 @@ void OrderHistoryVC_Call_1::showDriver(const Order& order) {
   put(lblDriverName, walker != nullptr ? shown(walker->name) : std::string());
   put(lblDriverScore, shown(order.rating));
   const auto photo = imgDriverPhoto.lock();
-  if (photo == nullptr) return photo_loader_.cancel();
-  // No photo while the driver's is on its way: the one of the order shown before must not stay.
-  photo->setImage(nullptr);
+  if (photo == nullptr) return;
   const std::string address = walker != nullptr ? shown(walker->portrait) : std::string();
-  if (address.empty()) return photo_loader_.cancel();
-  photo_loader_.load(address, [weak = std::weak_ptr<ImageView>(photo)](auto image) {
-    if (auto shownPhoto = weak.lock()) shownPhoto->setImage(std::move(image));
-  });
+  if (!isWebAddress(address)) {
+    ImageLoader::shared().cancelImageLoad(*photo);
+    photo->setImage(nullptr);
+    return;
+  }
+  // No photo while the driver's is on its way: the one of the order shown before must not stay.
+  // A newer fill of the row abandons this load.
+  ImageLoader::shared().setImage(photo, address, nullptr, ImageLoadOptions::None);
 }

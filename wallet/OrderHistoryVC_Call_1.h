@@ -11,7 +11,6 @@
 
 #include "app/model/Order.h"
 #include "wallet/OrderHistoryVC_Call_0.h"
-#include "wallet/PhotoLoader.h"
 
 class OrderHistoryVC_Call_1 final : public OrderHistoryVC_Call_0 {
  public:
@@ -30,6 +29,4 @@ class OrderHistoryVC_Call_1 final : public OrderHistoryVC_Call_0 {
   void showPaymentMode(const Order& order);
   void showState(const Order& order);
   void showDriver(const Order& order);
-
-  PhotoLoader photo_loader_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <optional>
 
 #include "platform/foundation/Json.h"
 
@@ -39,17 +38,20 @@ bool acceptsContentType(std::string_view contentType, const std::vector<std::str
   return std::ranges::any_of(kJsonTypes, matches) || std::ranges::any_of(extraTypes, matches);
 }
 
-std::optional<TransportError> statusError(int status) {
-  if (status >= 200 && status <= 299) return std::nullopt;
-  return errorOf(TransportError::Kind::Status, status,
-                 "Request failed with status " + std::to_string(status));
+bool succeeded(int status) {
+  return status >= 200 && status <= 299;
+}
+
+HttpResult statusError(int status) {
+  return {Value(), errorOf(TransportError::Kind::Status, status,
+                           "Request failed with status " + std::to_string(status))};
 }
 
 }  // namespace
 
 HttpResult read(int status, std::string_view contentType, std::string_view body,
                 const std::vector<std::string>& extraTypes) {
-  if (std::optional<TransportError> error = statusError(status)) return {Value(), error};
+  if (!succeeded(status)) return statusError(status);
   const bool untypedEmpty = contentType.empty() && body.empty();
   if (!untypedEmpty && !acceptsContentType(contentType, extraTypes)) {
     return {Value(), errorOf(TransportError::Kind::ContentType, status,
@@ -61,7 +63,7 @@ HttpResult read(int status, std::string_view contentType, std::string_view body,
 }
 
 HttpResult readRaw(int status, std::string_view body) {
-  if (std::optional<TransportError> error = statusError(status)) return {Value(), error};
+  if (!succeeded(status)) return statusError(status);
   return {Value(Bytes(body.begin(), body.end())), std::nullopt};
 }
 

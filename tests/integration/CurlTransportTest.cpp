@@ -50,7 +50,7 @@ struct ReplyCase {
   std::vector<std::string> extraContentTypes;
   Value expected;
   std::optional<TransportError::Kind> error;
-  bool rawBody = false;
+  bool rawReply = false;
 };
 
 class CurlReplyTest : public CurlTransportTest, public testing::WithParamInterface<ReplyCase> {};
@@ -59,7 +59,7 @@ TEST_P(CurlReplyTest, ReadsTheReply) {
   server_.script("/walker/reply", GetParam().scripted);
   const Outcome outcome = exchange({.url = url("walker/reply"),
                                     .extraContentTypes = GetParam().extraContentTypes,
-                                    .rawBody = GetParam().rawBody});
+                                    .rawReply = GetParam().rawReply});
 
   EXPECT_EQ(outcome.reply, GetParam().expected);
   ASSERT_EQ(outcome.error.has_value(), GetParam().error.has_value());
@@ -102,14 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   Value(),
                   TransportError::Kind::Status},
-        ReplyCase{"RawBodyOfAnyType",
-                  {200, "image/png", "\x89PNG"},
+        // A file's bytes pass untouched, zero bytes included, whatever the type says.
+        ReplyCase{"RawFileOfAnyType",
+                  {200, "image/png", std::string("\x89PNG\0\x01", 6)},
                   {},
-                  Value(Bytes{0x89, 'P', 'N', 'G'}),
+                  Value(Bytes{0x89, 'P', 'N', 'G', 0, 1}),
                   {},
                   true},
-        ReplyCase{"RawBodyOfAFailedRequest",
-                  {404, "text/html", "missing"},
+        ReplyCase{"RawJsonIsNotParsed",
+                  {200, "application/json", "{}"},
+                  {},
+                  Value(Bytes{'{', '}'}),
+                  {},
+                  true},
+        ReplyCase{"RawMissingFile",
+                  {404, "text/plain", "not found"},
                   {},
                   Value(),
                   TransportError::Kind::Status,

@@ -16,7 +16,7 @@
 #include "app/ui/Utility.h"
 #include "platform/foundation/Json.h"
 #include "platform/net/Reachability.h"
-#include "platform/services/ImageDownloader.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -45,8 +45,8 @@ class WalletFixture : public app::test::AppFixture {
     AppFixture::TearDown();
   }
 
-  static platform::services::ImageDownloader& images() {
-    return platform::services::ImageDownloader::shared();
+  static platform::services::ImageLoader& images() {
+    return platform::services::ImageLoader::shared();
   }
 
   // The scene presented over the root screen, as the side menu presents it.
