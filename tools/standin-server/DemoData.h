@@ -3,7 +3,8 @@
 //
 // The drivers: "13800000000" (password "123456", 王师傅, freight car type 1) has a freight order
 // under way (101, status 4) and an older finished and rated one (100, status 8); "13900000000"
-// (password "123456", 李师傅) has none.
+// (password "123456", 李师傅) has none. Both orders are owner 7's (张先生); two notices are
+// published.
 #pragma once
 
 #include <cstdint>

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "tools/standin-server/AnnouncementRoutes.h"
 #include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/HistoryRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
+#include "tools/standin-server/WalletRoutes.h"
 
 using platform::Dictionary;
 using platform::Value;
@@ -17,6 +20,9 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addOrderRoutes(routes_);
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
+  addWalletRoutes(routes_);
+  addHistoryRoutes(routes_);
+  addAnnouncementRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
