@@ -1,8 +1,8 @@
 #include "wallet/BindAlipayVC.h"
 
+#include "account/FormAlert.h"
 #include "app/net/MyWalletAPI.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/AlertView.h"
 #include "wallet/FieldText.h"
 #include "wallet/WeakSelf.h"
 
@@ -10,7 +10,6 @@ using FieldText::put;
 using FieldText::shown;
 using platform::UserDefaults;
 using platform::Value;
-using platform::ui::AlertView;
 
 std::shared_ptr<BindAlipayVC> BindAlipayVC::create() {
   return std::shared_ptr<BindAlipayVC>(new BindAlipayVC());
@@ -41,6 +40,10 @@ void BindAlipayVC::viewDidLoad() {
     if (auto shownField = field.lock()) shownField->setDelegate(self);
   }
   put(lblPhone_, shown(UserDefaults::standard().objectForKey("phoneNumber")));
+  // The button and its label stay as the scene has them until a code is asked for.
+  sms_ =
+      SmsCodeRequest::create({.button = btnIdentifyingCode_, .label = lblCodeTime_, .form = view()},
+                             SmsCodeRequest::storedPhone(lblPhone_));
   chooseView();
 }
 
@@ -83,7 +86,7 @@ std::string BindAlipayVC::firstFailure() const {
 void BindAlipayVC::bindButton() {
   const std::string failure = firstFailure();
   if (!failure.empty()) {
-    AlertView::create("", failure, {}, "知道了")->show();
+    FormAlert::show("", failure, "知道了");
     return;
   }
   const std::string account = FieldText::typed(txtAccount_);
@@ -97,7 +100,7 @@ void BindAlipayVC::bindButton() {
       },
       [weak = weakSelf(*this)](const std::string& error) {
         if (weak.expired()) return;
-        AlertView::create("绑定支付宝失败", error, {}, "取消")->show();
+        FormAlert::show("绑定支付宝失败", error, "取消");
       });
 }
 
@@ -109,4 +112,6 @@ void BindAlipayVC::bound(const std::string& account, const std::string& name) {
   chooseView();
 }
 
-void BindAlipayVC::getIdentifyingCode() {}
+void BindAlipayVC::getIdentifyingCode() {
+  if (sms_ != nullptr) sms_->getIdentifyingCode();
+}

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "account/SmsCodeRequest.h"
 #include "app/BaseVC.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -34,7 +35,9 @@ class BindAlipayVC final : public BaseVC,
   // From the bound account to the form; the fields keep what they hold.
   void eidtAliAccount();
   void bindButton();
+  // Asks for the SMS code the form needs, to the driver's stored phone.
   void getIdentifyingCode();
+  const std::shared_ptr<SmsCodeRequest>& smsCodeRequest() const { return sms_; }
 
  private:
   BindAlipayVC() = default;
@@ -46,6 +49,7 @@ class BindAlipayVC final : public BaseVC,
   std::string firstFailure() const;
   void bound(const std::string& account, const std::string& name);
 
+  std::shared_ptr<SmsCodeRequest> sms_;
   std::weak_ptr<platform::ui::Label> lblMain_;
   std::weak_ptr<platform::ui::View> bindView_;
   std::weak_ptr<platform::ui::TextField> txtAccountName_;

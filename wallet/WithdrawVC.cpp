@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "account/FormAlert.h"
 #include "app/net/MyWalletAPI.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/AlertView.h"
 #include "wallet/FieldText.h"
 #include "wallet/WeakSelf.h"
 
 using platform::UserDefaults;
 using platform::Value;
-using platform::ui::AlertView;
 
 namespace {
 
@@ -19,10 +18,6 @@ bool allDigits(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) {
     return std::isdigit(static_cast<unsigned char>(c));
   });
-}
-
-void showAlert(std::string title, std::string message, std::string button) {
-  AlertView::create(std::move(title), std::move(message), {}, std::move(button))->show();
 }
 
 }  // namespace
@@ -56,6 +51,10 @@ void WithdrawVC::viewDidLoad() {
     if (auto shown = field.lock()) shown->setDelegate(self);
   }
   FieldText::put(lblPhone_, FieldText::shown(UserDefaults::standard().objectForKey("phoneNumber")));
+  // The button and its label stay as the scene has them until a code is asked for.
+  sms_ =
+      SmsCodeRequest::create({.button = btnIdentifyingCode_, .label = lblCodeTime_, .form = view()},
+                             SmsCodeRequest::storedPhone(lblPhone_));
 }
 
 void WithdrawVC::viewWillAppear(bool animated) {
@@ -75,7 +74,10 @@ void WithdrawVC::back() {
 void WithdrawVC::withdrawButton() {
   if (withdrawing_) return;
   const std::string failure = firstFailure();
-  if (!failure.empty()) return showAlert("", failure, "知道了");
+  if (!failure.empty()) {
+    FormAlert::show("", failure, "知道了");
+    return;
+  }
   send();
 }
 
@@ -104,15 +106,17 @@ void WithdrawVC::send() {
        {"verify_code", FieldText::typed(txtCode_)}},
       [weak = weakSelf(*this)](Value, Value) {
         if (weak.expired()) return;
-        showAlert("已提交", "提现请求已发出，请耐心等待审核！", "取消");
+        FormAlert::show("已提交", "提现请求已发出，请耐心等待审核！", "取消");
       },
       [weak = weakSelf(*this)](const std::string&, Value data) {
         if (weak.expired()) return;
-        showAlert("提现请求更改状态失败", FieldText::shown(data["error_message"]), "取消");
+        FormAlert::show("提现请求更改状态失败", FieldText::shown(data["error_message"]), "取消");
       },
       [weak = weakSelf(*this)] {
         if (auto self = weak.lock()) self->withdrawing_ = false;
       });
 }
 
-void WithdrawVC::getIdentifyingCode() {}
+void WithdrawVC::getIdentifyingCode() {
+  if (sms_ != nullptr) sms_->getIdentifyingCode();
+}

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/SmsCodeRequest.h"
 #include "app/BaseVC.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -45,7 +46,9 @@ class WithdrawVC final : public BaseVC,
 
   void back();
   void withdrawButton();
+  // Asks for the SMS code the form needs, to the driver's stored phone.
   void getIdentifyingCode();
+  const std::shared_ptr<SmsCodeRequest>& smsCodeRequest() const { return sms_; }
 
  private:
   WithdrawVC() = default;
@@ -57,6 +60,7 @@ class WithdrawVC final : public BaseVC,
   std::string str_money_;
   bool withdrawing_ = false;
 
+  std::shared_ptr<SmsCodeRequest> sms_;
   std::weak_ptr<platform::ui::Label> lblAccountAmount_;
   std::weak_ptr<platform::ui::TextField> txtWithdrawalMoney_;
   std::weak_ptr<platform::ui::TextField> txtCode_;

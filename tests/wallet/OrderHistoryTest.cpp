@@ -276,6 +276,15 @@ TEST_F(OrderHistoryTest, TheDriversPhotoArrivesOnlyInTheRowStillShowingItsOrder)
   EXPECT_EQ(cell->imgDriverPhoto.lock()->image(), nullptr) << "the row moved on";
 }
 
+TEST_F(OrderHistoryTest, APhotoAddressOffTheWebIsNotFetched) {
+  Dictionary local = order(8, 1);
+  local.set("walker", Dictionary{{"name", "王师傅"}, {"portrait", "file:///etc/passwd"}});
+  const auto history = openWith(List{local});
+  EXPECT_EQ(row(*history, 0)->imgDriverPhoto.lock()->image(), nullptr);
+  loop_.runUntilIdle();
+  EXPECT_TRUE(imageTransport_->requests().empty());
+}
+
 struct ReceiptCase {
   const char* name;
   Value total;
