@@ -1,8 +1,9 @@
-// MapViewKind: the layout kind "MapView" (resources/layouts/README.md), so that scenes and nibs
-// may hold a map: its `delegate` ("owner"), `mapType` (standard, satellite, hybrid) and
-// `showsUserLocation`, besides the attributes of every view.
+// registerMapViewKind: lets layouts hold map views. After it, a layout may name the kind
+// "MapView" with the map's own attributes: "delegate" ("owner"), "zoomEnabled", "scrollEnabled"
+// and "showsUserLocation".
 //
-//   platform::map::registerMapViewKind();   // before the first layout that names a map loads
+//   platform::map::registerMapViewKind();   // once, before a layout with a map loads
+//   {"kind": "MapView", "outlet": "mapView", "frame": [0, 0, 320, 568], "delegate": "owner"}
 //
 // Registering again changes nothing. Main thread only.
 #pragma once

@@ -53,7 +53,7 @@ TEST_F(WalletRoutesTest, TheWalletHoldsTheFareOfEachFinishedOrder) {
   const Value& payment = shown["payments"].at(0);
   EXPECT_EQ(payment["walker_fee"], Value(77.5));
   EXPECT_EQ(payment["updated_at"], Value("2015-05-20 16:20:00"));
-  EXPECT_EQ(payment["owner"]["name"], Value("张先生"));
+  EXPECT_EQ(payment["owner"]["name"], Value("赵先生"));
 }
 
 TEST_F(WalletRoutesTest, AnOrderFinishedLaterIsCreditedToo) {
@@ -161,7 +161,7 @@ TEST_F(WalletRoutesTest, TheHistoryHoldsFinishedAndCancelledOrdersWithTheirBills
   ASSERT_EQ(wang.count(), 1U);
   const Value& finished = wang.at(0);
   EXPECT_EQ(finished["id"], Value(100));
-  EXPECT_EQ(finished["owner"]["name"], Value("张先生"));
+  EXPECT_EQ(finished["owner"]["name"], Value("赵先生"));
   EXPECT_EQ(finished["updated_at"], Value("2015-05-20 16:20:00"));
   EXPECT_EQ(finished["bill"]["total"], Value(77.5));
   EXPECT_EQ(finished["bill"]["walking_time"], Value(35));

@@ -5,6 +5,7 @@
 #include "tools/standin-server/AnnouncementRoutes.h"
 #include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/HistoryRoutes.h"
+#include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
@@ -23,6 +24,7 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addWalletRoutes(routes_);
   addHistoryRoutes(routes_);
   addAnnouncementRoutes(routes_);
+  addFreightTripRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
