@@ -35,11 +35,17 @@ class WalletRoutesTest : public ::testing::Test {
   Value wallet(const Dictionary& driver = kWang) {
     return answered("/walker/payment-list", driver)["data"];
   }
-  Value withdraw(const char* amount, const char* code = "1234", const Dictionary& driver = kWang) {
+  // The "verify_id" of a code texted to the phone.
+  std::string codeIdFor(const char* phone) {
+    return answered("/walker/message-verify", {{"phone", phone}})["data"]["verify_id"]
+        .description();
+  }
+  Value withdraw(const char* amount, const char* code = "1234", const Dictionary& driver = kWang,
+                 const char* phone = "13800000000") {
     return answered("//payment/ali-create-trans", with(driver, {{"alipay_account", "x"},
                                                                 {"account_name", "y"},
                                                                 {"trans_price", amount},
-                                                                {"verify_id", "5"},
+                                                                {"verify_id", codeIdFor(phone)},
                                                                 {"verify_code", code}}));
   }
 
@@ -79,20 +85,22 @@ TEST_F(WalletRoutesTest, EveryWalletPathChecksTheDriver) {
   }
 }
 
-TEST_F(WalletRoutesTest, BindingTakesTheSmsCodeAndReplacesTheAccount) {
-  const Dictionary account{{"alipay_account", "new@example.com"}, {"account_name", "王五"}};
-  EXPECT_EQ(answered("/walker/bind-ali-account",
-                     with(with(kWang, account),
-                          {{"verify_id", "5"}, {"verify_code", "9999"}}))["error_code"],
+TEST_F(WalletRoutesTest, BindingTakesAnSmsCodeTextedToTheDriverAndReplacesTheAccount) {
+  const Dictionary account = with(
+      kWang,
+      {{"alipay_account", "new@example.com"}, {"account_name", "王五"}, {"verify_code", "1234"}});
+  const auto bind = [&](const Dictionary& code) {
+    return answered("/walker/bind-ali-account", with(account, code));
+  };
+  EXPECT_EQ(bind({})["error_code"], Value(kWrongCode)) << "no code id";
+  EXPECT_EQ(bind({{"verify_id", codeIdFor("13900000000")}})["error_code"], Value(kWrongCode))
+      << "a code texted to another phone";
+  EXPECT_EQ(bind({{"verify_id", codeIdFor("13800000000")}, {"verify_code", "9999"}})["error_code"],
             Value(kWrongCode));
-  EXPECT_EQ(answered("/walker/bind-ali-account",
-                     with(with(kWang, account), {{"verify_code", "1234"}}))["error_code"],
-            Value(kWrongCode))
-      << "no code id";
-  EXPECT_EQ(answered("/walker/bind-ali-account",
-                     with(with(kWang, account),
-                          {{"verify_id", "5"}, {"verify_code", "1234"}}))["success"],
-            Value(1));
+
+  const std::string id = codeIdFor("13800000000");
+  EXPECT_EQ(bind({{"verify_id", id}})["success"], Value(1));
+  EXPECT_EQ(bind({{"verify_id", id}})["error_code"], Value(kWrongCode)) << "a code serves once";
   const Value login = answered("/walker/login", {{"phone", "13800000000"}, {"password", "123456"}});
   EXPECT_EQ(login["data"]["account"]["alipay_account"], Value("new@example.com"));
 }
@@ -128,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(WalletRoutesTest, ADriverWithoutAnAccountCannotWithdraw) {
-  const Value reply = withdraw("1", "1234", {{"walker_id", "2"}, {"token", "standin-token-2"}});
+  const Value reply =
+      withdraw("1", "1234", {{"walker_id", "2"}, {"token", "standin-token-2"}}, "13900000000");
   EXPECT_EQ(reply["error_code"], Value(kNoAccount));
 }
 

@@ -4,8 +4,8 @@
 
 #include "tools/standin-server/AnnouncementRoutes.h"
 #include "tools/standin-server/DemoData.h"
-#include "tools/standin-server/HistoryRoutes.h"
 #include "tools/standin-server/FreightTripRoutes.h"
+#include "tools/standin-server/HistoryRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"

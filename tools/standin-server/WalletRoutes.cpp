@@ -1,6 +1,8 @@
 #include "tools/standin-server/WalletRoutes.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "tools/standin-server/ServedOrders.h"
@@ -57,17 +59,20 @@ ScriptedReply paymentList(DispatchState& state, const Dictionary& form) {
                             {"payments", std::move(payments)}});
 }
 
-bool codeAccepted(const Dictionary& form) {
-  return textOf(form["verify_code"]) == kVerifyCode && !textOf(form["verify_id"]).empty();
+// Takes the SMS code the form sends back when it went to the driver's phone; false otherwise.
+bool takeCode(DispatchState& state, const Driver& driver, const Dictionary& form) {
+  const std::optional<std::int64_t> verified = verificationFor(state, driver.phone(), form);
+  if (verified) state.verifications.erase(*verified);
+  return verified.has_value();
 }
 
 ScriptedReply bindAccount(DispatchState& state, const Dictionary& form) {
   Driver* driver = state.signedIn(form);
   if (driver == nullptr) return refusal(kLoginExpired);
-  if (!codeAccepted(form)) return refusal(kWrongCode);
   const std::string account = textOf(form["alipay_account"]);
   const std::string name = textOf(form["account_name"]);
   if (account.empty() || name.empty()) return refusal(kNoAccount);
+  if (!takeCode(state, *driver, form)) return refusal(kWrongCode);
   driver->account = {{"alipay_account", account}, {"account_name", name}};
   return success();
 }
@@ -75,13 +80,13 @@ ScriptedReply bindAccount(DispatchState& state, const Dictionary& form) {
 ScriptedReply createTransfer(DispatchState& state, const Dictionary& form) {
   Driver* driver = state.signedIn(form);
   if (driver == nullptr) return refusal(kLoginExpired);
-  if (!codeAccepted(form)) return refusalWithMessage(kWrongCode, "验证码错误");
   if (driver->account.empty()) return refusalWithMessage(kNoAccount, "未绑定支付宝账号");
   const double amount = platform::doubleValueOfText(textOf(form["trans_price"]));
   if (!(amount > 0)) return refusalWithMessage(kBadAmount, "提现金额不正确");
   if (amount > balanceOf(state, driver->id()) + 1e-9) {
     return refusalWithMessage(kNoFunds, "余额不足");
   }
+  if (!takeCode(state, *driver, form)) return refusalWithMessage(kWrongCode, "验证码错误");
   Dictionary transfer{{"id", state.nextTransferId++},
                       {"walker_id", driver->id()},
                       {"status", 1},
