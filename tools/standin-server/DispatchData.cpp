@@ -6,6 +6,7 @@
 #include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/HistoryRoutes.h"
+#include "tools/standin-server/ListeningRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
@@ -25,6 +26,7 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addHistoryRoutes(routes_);
   addAnnouncementRoutes(routes_);
   addFreightTripRoutes(routes_);
+  addListeningRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
