@@ -13,6 +13,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HttpReply.h"
+#include "platform/net/OfflineSwitch.h"
 
 namespace platform {
 namespace {
@@ -241,6 +242,10 @@ CurlTransport::CurlTransport() {
 CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::send(HttpRequest request, HttpCompletion completion) {
+  if (OfflineSwitch::isOn()) {
+    failOffline(std::move(completion));
+    return;
+  }
   auto transfer = std::make_unique<Transfer>();
   transfer->extraContentTypes = std::move(request.extraContentTypes);
   transfer->completion = std::move(completion);
@@ -248,6 +253,16 @@ void CurlTransport::send(HttpRequest request, HttpCompletion completion) {
   transfer->transportAlive = alive_;
   configure(*transfer, request);
   worker_->add(std::move(transfer));
+}
+
+void CurlTransport::failOffline(HttpCompletion completion) {
+  RunLoop::main().post(
+      [alive = std::weak_ptr<const bool>(alive_), completion = std::move(completion)] {
+        if (!alive.expired() && completion) {
+          completion(Value(), TransportError{.kind = TransportError::Kind::Connection,
+                                             .message = std::string(kOfflineMessage)});
+        }
+      });
 }
 
 }  // namespace platform

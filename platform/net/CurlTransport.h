@@ -10,11 +10,15 @@
 //   transport.send({.url = base + "walker/login", .form = {{"phone", phone}}},
 //                  [](Value reply, std::optional<TransportError> error) { ... });
 //
+// While the OfflineSwitch is on, a request is not sent: it fails with a connection error
+// (kOfflineMessage) on the main queue.
+//
 // send() may be called from any thread; the transport is made and destroyed on the main thread.
 // Destroying it cancels the transfers in flight: their completions are never called.
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/net/HttpTransport.h"
 
@@ -23,6 +27,7 @@ namespace platform {
 class CurlTransport final : public HttpTransport {
  public:
   static constexpr long kMaxRedirects = 10;
+  static constexpr std::string_view kOfflineMessage = "the device is offline";
 
   CurlTransport();
   ~CurlTransport() override;
@@ -33,6 +38,7 @@ class CurlTransport final : public HttpTransport {
 
  private:
   class Worker;
+  void failOffline(HttpCompletion completion);
   std::unique_ptr<Worker> worker_;
   // Replies posted before the transport is destroyed are dropped once it is gone.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
