@@ -30,6 +30,18 @@ void sizeScreen(const DeviceOptions& options) {
       {0, 0, options.width.value_or(phone.width()), options.height.value_or(phone.height())});
 }
 
+// The device as the options say it stands when the application starts.
+void setUpBeforeLaunch(const DeviceOptions& options) {
+  if (options.offline) CommandInterpreter::perform(command::Network{.online = false});
+  if (options.locating) CommandInterpreter::perform(command::Locating{*options.locating});
+}
+
+Dictionary launchOptions(const DeviceOptions& options) {
+  Dictionary launch;
+  if (options.launchPush) launch.set(ui::kLaunchOptionsRemoteNotificationKey, *options.launchPush);
+  return launch;
+}
+
 }  // namespace
 
 int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char** argv) {
@@ -55,7 +67,8 @@ int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char*
     }
   }
   sizeScreen(options);
-  ui::Application::shared().run(std::move(delegate));
+  setUpBeforeLaunch(options);
+  ui::Application::shared().run(std::move(delegate), launchOptions(options));
   Device device(std::cout, std::cerr, options.quiet);
   device.onPosition = [](double latitude, double longitude) {
     location::LocationSource::shared().setPosition(latitude, longitude);
