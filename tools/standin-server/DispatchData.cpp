@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
@@ -17,6 +18,7 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addOrderRoutes(routes_);
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
+  addFreightTripRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
