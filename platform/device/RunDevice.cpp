@@ -73,7 +73,8 @@ int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char*
   device.onPosition = [](double latitude, double longitude) {
     location::LocationSource::shared().setPosition(latitude, longitude);
   };
-  device.onServer = [transport = std::make_shared<CurlTransport>()](
+  // The scenario's line to the server, which stays up while the device is offline.
+  device.onServer = [transport = std::make_shared<CurlTransport>(CurlTransport::Reach::Always)](
                         const command::Server& request, std::function<void(std::string)> done) {
     transport->send({.url = Bundle::setting("ServerBaseAddress").description() + request.path,
                      .form = request.form,

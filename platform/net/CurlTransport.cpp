@@ -235,7 +235,7 @@ class CurlTransport::Worker final {
   std::thread thread_;  // last: starts once everything above is ready
 };
 
-CurlTransport::CurlTransport() {
+CurlTransport::CurlTransport(Reach reach) : reach_(reach) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   worker_ = std::make_unique<Worker>();
@@ -244,7 +244,7 @@ CurlTransport::CurlTransport() {
 CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::send(HttpRequest request, HttpCompletion completion) {
-  if (OfflineSwitch::isOn()) {
+  if (reach_ == Reach::DeviceNetwork && OfflineSwitch::isOn()) {
     failOffline(std::move(completion));
     return;
   }

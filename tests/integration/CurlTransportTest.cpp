@@ -242,5 +242,15 @@ TEST_F(CurlTransportTest, AnOfflineDeviceSendsNothingAndFailsEachRequest) {
   EXPECT_EQ(server_.requests().size(), 1U);
 }
 
+TEST_F(CurlTransportTest, ALineAroundTheDevicesNetworkReachesTheServerWhileItIsOffline) {
+  transport_ = std::make_unique<CurlTransport>(CurlTransport::Reach::Always);
+  OfflineSwitch::set(true);
+  const Outcome outcome = exchange({.url = url("standin/expect-report")});
+  OfflineSwitch::set(false);
+  EXPECT_EQ(server_.requests().size(), 1U);
+  ASSERT_TRUE(outcome.error.has_value());
+  EXPECT_EQ(outcome.error->status, 400) << "answered by the server";
+}
+
 }  // namespace
 }  // namespace platform
