@@ -56,6 +56,8 @@ if [ -f "$options" ]; then
     set -- "$@" "$argument"
   done <"$options"
 fi
-VARLO_DATA_DIR="$data" "$varlo" "$@"
+# The device only talks to the stand-in server on this machine: its network is up (unless a
+# scenario's options take it down).
+VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@"
 status=$?
 exit "$status"
