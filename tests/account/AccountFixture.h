@@ -1,7 +1,8 @@
 // AccountFixture: a test of the account screens on a clean device (AppFixture): a visible window
 // whose root is a navigation controller over a plain first screen, the account classes
-// registered, the data folder (local database included) the test's own, the image loader on a
-// fake transport of its own and the device's picture sources at their defaults.
+// registered, the data folder (local database included) the test's own, the image loader and the
+// photo upload on fake transports of their own and the device's picture sources at their
+// defaults.
 //
 //   TEST_F(AccountFixture, PicksACity) {
 //     cacheCities({city(1, "上海", "shanghai")});
@@ -16,8 +17,10 @@
 
 #include "account/AccountClasses.h"
 #include "app/VLNavigationViewController.h"
+#include "app/net/VLQNCloudManager.h"
 #include "app/store/VLCityManager.h"
 #include "app/store/VLSQLiteManager.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Directories.h"
 #include "platform/foundation/Json.h"
 #include "platform/net/FakeTransport.h"
@@ -48,6 +51,7 @@ class AccountFixture : public app::test::AppFixture {
     AccountClasses::registerAll();
     platform::services::ImageLoader::shared().reset();
     platform::services::ImageLoader::shared().setTransport(images_);
+    VLQNCloudManager::setTransport(storage_);
     platform::ui::ImagePickerController::resetSourceTypes();
     window_ = platform::ui::Window::create();
     window_->setRootViewController(navigation_);
@@ -60,6 +64,7 @@ class AccountFixture : public app::test::AppFixture {
     VLCityManager::reset();
     VLSQLiteManager::reset();
     platform::services::ImageLoader::shared().reset();
+    VLQNCloudManager::setTransport(nullptr);
     platform::ui::ImagePickerController::resetSourceTypes();
     AppFixture::TearDown();
     platform::Directories::setRoot({});
@@ -104,7 +109,13 @@ class AccountFixture : public app::test::AppFixture {
     loop_.runUntilIdle();
   }
 
+  // The storage's address of a stored upload: the "StorageBaseAddress" setting and the key.
+  static std::string storedAt(const std::string& key) {
+    return platform::Bundle::setting("StorageBaseAddress").text() + key;
+  }
+
   std::shared_ptr<platform::FakeTransport> images_ = std::make_shared<platform::FakeTransport>();
+  std::shared_ptr<platform::FakeTransport> storage_ = std::make_shared<platform::FakeTransport>();
   std::shared_ptr<platform::ui::ViewController> home_ = platform::ui::ViewController::create();
   std::shared_ptr<VLNavigationViewController> navigation_ =
       VLNavigationViewController::create(home_);
