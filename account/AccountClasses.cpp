@@ -2,6 +2,7 @@
 
 #include "account/CarTypeCell.h"
 #include "account/CarTypeViewController.h"
+#include "account/VLProfileViewController.h"
 #include "platform/ui/ClassRegistry.h"
 
 using platform::ui::ClassRegistry;
@@ -10,4 +11,7 @@ void AccountClasses::registerAll() {
   ClassRegistry::registerViewController(CarTypeViewController::kClassName,
                                         [] { return CarTypeViewController::create(); });
   ClassRegistry::registerView("CarTypeCell", [] { return CarTypeCell::create(); });
+  // The listening screen and its side menu open the profile by its class name.
+  ClassRegistry::registerViewController(VLProfileViewController::kClassName,
+                                        [] { return VLProfileViewController::create(); });
 }
