@@ -1,125 +1,73 @@
-// AccountFixture: a test of the account screens on a clean device (AppFixture): a visible window
-// whose root is a navigation controller over a plain first screen, the account classes
-// registered, the data folder (local database included) the test's own, the image loader and the
-// photo upload on fake transports of their own and the device's picture sources at their
-// defaults.
+// AccountFixture: a test of the account screens in the running application (SessionFixture: a
+// clean device, a fake server, the network up) with the account folder's classes registered, and
+// readers for what the driver sees: the alerts in front and the requests that went out.
 //
-//   TEST_F(AccountFixture, PicksACity) {
-//     cacheCities({city(1, "上海", "shanghai")});
-//     navigation_->pushViewController(VLProfileCityViewController::create(), false);
+//   TEST_F(AccountFixture, Opens) {
+//     launchLoggedOut();
+//     OrderStatusSwitchManager::jumpToLoginWithVC(rootScreen());
+//     auto login = topAs<LoginVC>();
 //   }
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "account/AccountClasses.h"
-#include "app/VLNavigationViewController.h"
-#include "app/net/VLQNCloudManager.h"
-#include "app/store/VLCityManager.h"
-#include "app/store/VLSQLiteManager.h"
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/Directories.h"
-#include "platform/foundation/Json.h"
-#include "platform/net/FakeTransport.h"
-#include "platform/services/ImageLoader.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ImagePickerController.h"
-#include "platform/ui/ProgressHUD.h"
-#include "platform/ui/Window.h"
-#include "tests/app/AppFixture.h"
+#include "platform/ui/AlertView.h"
+#include "tests/app/SessionFixture.h"
 
 namespace account::test {
 
-// A city as the server lists it.
-inline platform::Dictionary city(int id, std::string name, std::string pinyin,
-                                 std::string abbreviation = "", std::string province = "") {
-  return {{"id", id},
-          {"city", std::move(name)},
-          {"city_pinyin", std::move(pinyin)},
-          {"city_pinyin_abbr", std::move(abbreviation)},
-          {"province", std::move(province)}};
+// An alert as the driver reads it.
+struct ShownAlert {
+  std::string title;
+  std::string message;
+  std::vector<std::string> buttons;
+  bool operator==(const ShownAlert&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const ShownAlert& alert) {
+    out << '"' << alert.title << "\" / \"" << alert.message << "\" [";
+    for (const std::string& button : alert.buttons) out << " \"" << button << '"';
+    return out << " ]";
+  }
+};
+
+// The alerts on screen, oldest first.
+inline std::vector<ShownAlert> shownAlerts() {
+  std::vector<ShownAlert> shown;
+  for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
+    ShownAlert entry{alert->title(), alert->message(), {}};
+    for (int i = 0; i < alert->numberOfButtons(); ++i) {
+      entry.buttons.push_back(alert->buttonTitleAtIndex(i));
+    }
+    shown.push_back(std::move(entry));
+  }
+  return shown;
 }
 
-class AccountFixture : public app::test::AppFixture {
+class AccountFixture : public app::test::SessionFixture {
  protected:
   void SetUp() override {
-    AppFixture::SetUp();
-    platform::Directories::setRoot(folder_.path());
+    SessionFixture::SetUp();
     AccountClasses::registerAll();
-    platform::services::ImageLoader::shared().reset();
-    platform::services::ImageLoader::shared().setTransport(images_);
-    VLQNCloudManager::setTransport(storage_);
-    platform::ui::ImagePickerController::resetSourceTypes();
-    window_ = platform::ui::Window::create();
-    window_->setRootViewController(navigation_);
-    window_->makeKeyAndVisible();
-  }
-  void TearDown() override {
-    loop_.runUntilIdle();
-    window_.reset();
-    navigation_.reset();
-    VLCityManager::reset();
-    VLSQLiteManager::reset();
-    platform::services::ImageLoader::shared().reset();
-    VLQNCloudManager::setTransport(nullptr);
-    platform::ui::ImagePickerController::resetSourceTypes();
-    AppFixture::TearDown();
-    platform::Directories::setRoot({});
   }
 
-  // The cities as the server's "walker/locale-list" gives them, now in the cache.
-  void cacheCities(const platform::List& locales) {
-    VLCityManager::sharedManager().loadServerAllCity();
-    answer("walker/locale-list",
-           platform::Json::write(platform::Dictionary{
-               {"success", 1}, {"data", platform::Dictionary{{"locales", locales}}}}));
+  // The top screen of the main navigation as T; null when it is another screen.
+  template <class T>
+  std::shared_ptr<T> topAs() const {
+    return std::dynamic_pointer_cast<T>(navigation()->topViewController());
   }
-  // The car types as the server's "walker/walker-types" gives them, now in the cache (asked
-  // for by a logged-in driver).
-  void cacheCarTypes(const platform::List& types) {
-    storeSession();
-    VLCityManager::sharedManager().loadServerAllWalkerType();
-    answer("walker/walker-types",
-           platform::Json::write(platform::Dictionary{
-               {"success", 1}, {"data", platform::Dictionary{{"walker_types", types}}}}));
+  // The form of the latest request to the path.
+  const platform::Dictionary& sentForm(std::string_view path) const {
+    return transport_->requests()[transport_->indexOf(path)].form;
   }
-
-  // The text overlay in front of the window's root view; empty when none is shown.
-  std::string overlayText() const {
-    auto hud = platform::ui::ProgressHUD::HUDForView(navigation_->view());
-    return hud ? hud->labelText() : std::string();
+  void closeFrontAlert() {
+    auto alert = platform::ui::AlertView::visibleAlerts().back();
+    alert->tapButton(0);
   }
-
-  // The PNG bytes of a small picture of that width.
-  static platform::Value pictureBytes(double width) {
-    return platform::Value(
-        platform::ui::Image::create({width, 10}, platform::ui::Color::black())->pngData());
-  }
-  // Answers the latest unanswered request of the image loader for the address.
-  void answerImage(const std::string& address, platform::Value reply) {
-    for (std::size_t i = images_->requests().size(); i-- > 0;) {
-      const auto& request = images_->requests()[i];
-      if (request.url != address || request.answered) continue;
-      images_->reply(i, std::move(reply));
-      break;
-    }
-    loop_.runUntilIdle();
-  }
-
-  // The storage's address of a stored upload: the "StorageBaseAddress" setting and the key.
-  static std::string storedAt(const std::string& key) {
-    return platform::Bundle::setting("StorageBaseAddress").text() + key;
-  }
-
-  std::shared_ptr<platform::FakeTransport> images_ = std::make_shared<platform::FakeTransport>();
-  std::shared_ptr<platform::FakeTransport> storage_ = std::make_shared<platform::FakeTransport>();
-  std::shared_ptr<platform::ui::ViewController> home_ = platform::ui::ViewController::create();
-  std::shared_ptr<VLNavigationViewController> navigation_ =
-      VLNavigationViewController::create(home_);
-  std::shared_ptr<platform::ui::Window> window_;
 };
 
 }  // namespace account::test

@@ -9,7 +9,7 @@
 #include "account/CarTypeCell.h"
 #include "account/PickerNotifications.h"
 #include "platform/ui/Storyboard.h"
-#include "tests/account/AccountFixture.h"
+#include "tests/account/AccountScreenFixture.h"
 
 namespace account::test {
 namespace {
@@ -20,10 +20,10 @@ using platform::ui::IndexPath;
 
 constexpr const char* kIcon = "http://standin.test/icons/van.png";
 
-class CarTypeListTest : public AccountFixture {
+class CarTypeListTest : public AccountScreenFixture {
  protected:
   void SetUp() override {
-    AccountFixture::SetUp();
+    AccountScreenFixture::SetUp();
     cacheCarTypes({Dictionary{{"id", 1},
                               {"name", "小面包车"},
                               {"price_per_kilometer", 2.5},

@@ -13,7 +13,7 @@
 #include "app/location/VLBaseLocationManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/location/Location.h"
-#include "tests/account/AccountFixture.h"
+#include "tests/account/AccountScreenFixture.h"
 
 namespace account::test {
 namespace {
@@ -88,7 +88,8 @@ struct SectionsCase {
   std::vector<ShownSection> expected;
 };
 
-class CitySectionsTest : public AccountFixture, public testing::WithParamInterface<SectionsCase> {};
+class CitySectionsTest : public AccountScreenFixture,
+                         public testing::WithParamInterface<SectionsCase> {};
 
 TEST_P(CitySectionsTest, FilesEachCityUnderItsKey) {
   cacheCities(GetParam().cities);
@@ -124,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         SectionsCase{"EmptyCacheLeavesTheLocationSection", {}, {kLocating}}),
     app::test::CaseName());
 
-class CityPickerTest : public AccountFixture {
+class CityPickerTest : public AccountScreenFixture {
  protected:
   void SetUp() override {
-    AccountFixture::SetUp();
+    AccountScreenFixture::SetUp();
     cacheCities({city(1, "上海", "shanghai"), city(2, "北京", "beijing")});
     navigation_->pushViewController(picker_, false);
   }

@@ -17,7 +17,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
-#include "tests/account/AccountFixture.h"
+#include "tests/account/AccountScreenFixture.h"
 
 namespace account::test {
 namespace {
@@ -30,10 +30,10 @@ using platform::ui::TextField;
 
 constexpr const char* kPortrait = "http://storage.test/PORTRAIT";
 
-class ProfileTest : public AccountFixture {
+class ProfileTest : public AccountScreenFixture {
  protected:
   void SetUp() override {
-    AccountFixture::SetUp();
+    AccountScreenFixture::SetUp();
     cacheCities({city(21, "上海", "shanghai")});
     cacheCarTypes(
         {Dictionary{{"id", 3}, {"name", "小面包车"}}, Dictionary{{"id", 7}, {"name", "出租车"}}});
@@ -425,7 +425,7 @@ TEST_F(ProfileTest, LeavingHidesTheBarAndDraggingEndsTheEditing) {
 
 // ---- A slot's photo
 
-class SlotCellTest : public AccountFixture {
+class SlotCellTest : public AccountScreenFixture {
  protected:
   void show(const std::string& address) {
     auto slot = VLProfilePassportEntity::create(0, "上传身份证正面照");

@@ -10,7 +10,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImagePickerController.h"
-#include "tests/account/AccountFixture.h"
+#include "tests/account/AccountScreenFixture.h"
 
 namespace account::test {
 namespace {
@@ -19,7 +19,7 @@ using platform::ui::Image;
 using platform::ui::ImagePickerController;
 using platform::ui::ImagePickerSourceType;
 
-class UploadPageTest : public AccountFixture {
+class UploadPageTest : public AccountScreenFixture {
  protected:
   void open(std::int64_t type) {
     page_->setImagePickerType(type);
