@@ -4,6 +4,7 @@
 
 #include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/OrderRoutes.h"
+#include "tools/standin-server/ProfileRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
 
@@ -17,6 +18,7 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addOrderRoutes(routes_);
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
+  addProfileRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
@@ -45,6 +47,11 @@ std::optional<Driver> DispatchData::driverWithPhone(std::string_view phone) cons
   Driver found = *driver;
   found.orders = state_.ordersOf(found.id());
   return found;
+}
+
+void DispatchData::setStoredUploadCheck(std::function<bool(std::string_view address)> check) {
+  const std::lock_guard lock(mutex_);
+  state_.isStoredUpload = std::move(check);
 }
 
 std::optional<ScriptedReply> DispatchData::answer(std::string_view path, const Dictionary& form) {
