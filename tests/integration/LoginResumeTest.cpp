@@ -23,6 +23,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/app/ScreenStandIns.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
 #include "tools/standin-server/DispatchData.h"
@@ -47,6 +48,7 @@ class LoginResumeTest : public ::testing::Test {
     Application::shared().reset();
     StartupSeams::reset();
     AFNHelper::setTransport(nullptr);
+    app::test::registerScreenStandIns();
   }
   void TearDown() override {
     for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
@@ -176,15 +178,14 @@ TEST_F(LoginResumeTest, ARegisteredDriverIsLoggedInAndListens) {
   ASSERT_TRUE(waitForScreen("homeVC"));
   OrderStatusSwitchManager::jumpToRegisterWithVC(navigation()->topViewController());
 
-  LoginUtil::registerOwnerWithParam(
-      {{"phone", "13700000000"},
-       {"password", "pw"},
-       {"verify_id", 5},
-       {"verify_code", std::string(standin::kVerifyCode)},
-       {"portrait", ""},
-       {"name", "赵六"},
-       {"recommend_by", ""}},
-      navigation()->topViewController());
+  LoginUtil::registerOwnerWithParam({{"phone", "13700000000"},
+                                     {"password", "pw"},
+                                     {"verify_id", 5},
+                                     {"verify_code", std::string(standin::kVerifyCode)},
+                                     {"portrait", ""},
+                                     {"name", "赵六"},
+                                     {"recommend_by", ""}},
+                                    navigation()->topViewController());
 
   ASSERT_TRUE(waitForScreen("ListeningOrderVC"));
   EXPECT_EQ(UserDefaults::standard().stringForKey("name"), "赵六");

@@ -2,9 +2,9 @@
 // record shapes its routes make new entries from.
 //
 // The drivers: "13800000000" (password "123456", 王师傅, freight car type 1) has a freight order
-// under way (101, status 4) and an older finished and rated one (100, status 8); "13900000000"
-// (password "123456", 李师傅) has none; "13600000000" (password "123456", 赵师傅) has not
-// completed his profile and is not approved yet.
+// under way (101, status 4, three stops, not yet confirmed by its owner) and an older finished and
+// rated one (100, status 8); "13900000000" (password "123456", 李师傅) has none; "13600000000"
+// (password "123456", 赵师傅) has not completed his profile and is not approved yet.
 #pragma once
 
 #include <cstdint>
@@ -25,5 +25,7 @@ platform::Dictionary walkerRecord(std::int64_t id, std::string phone, std::strin
 platform::Dictionary newcomerRecord(std::int64_t id, std::string phone, std::string name);
 // A freight order from the People's Square to Hongqiao station.
 platform::Dictionary freightOrder(std::int64_t id, int status, std::string createdAt);
+// The same with its owner (赵先生), an estimated bill and three stops on the way, none delivered.
+platform::Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt);
 
 }  // namespace standin::DemoData

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/ProfileRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
@@ -18,6 +19,7 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addOrderRoutes(routes_);
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
+  addFreightTripRoutes(routes_);
   addProfileRoutes(routes_);
 }
 
