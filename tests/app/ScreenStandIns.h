@@ -11,7 +11,7 @@
 namespace app::test {
 
 inline void registerScreenStandIns() {
-  for (const char* identifier : {"orderProgressVC"}) {
+  for (const char* identifier : {"homeVC", "loginVC", "registerVC", "orderProgressVC"}) {
     platform::ui::ClassRegistry::registerPlaceholder(
         identifier, [identifier] { return PlaceholderViewController::create(identifier); });
   }

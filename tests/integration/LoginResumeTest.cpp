@@ -18,6 +18,7 @@
 #include "app/store/VLCityManager.h"
 #include "app/store/VLSQLiteManager.h"
 #include "platform/foundation/Directories.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
@@ -86,6 +87,12 @@ class LoginResumeTest : public ::testing::Test {
   bool waitForScreen(const std::string& identifier) {
     return RunLoop::main().runUntil(
         [&] { return top() != nullptr && top()->identifier() == identifier; }, kWaitSeconds);
+  }
+
+  // The "verify_id" the server hands out for a code sent to the phone.
+  Value verifyIdFor(const std::string& phone) {
+    const auto reply = server_.dispatchData().answer("/walker/message-verify", {{"phone", phone}});
+    return platform::Json::parse(reply ? reply->body : "").value_or(Value())["data"]["verify_id"];
   }
 
   platform::testing::TempFolder folder_;
@@ -180,7 +187,7 @@ TEST_F(LoginResumeTest, ARegisteredDriverIsLoggedInAndListens) {
 
   LoginUtil::registerOwnerWithParam({{"phone", "13700000000"},
                                      {"password", "pw"},
-                                     {"verify_id", 5},
+                                     {"verify_id", verifyIdFor("13700000000")},
                                      {"verify_code", std::string(standin::kVerifyCode)},
                                      {"portrait", ""},
                                      {"name", "赵六"},
