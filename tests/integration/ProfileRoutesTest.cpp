@@ -17,7 +17,7 @@ using platform::Dictionary;
 using platform::Value;
 
 constexpr const char* kNewcomer = "13600000000";
-constexpr std::int64_t kNewcomerId = 3;
+constexpr std::int64_t kNewcomerId = 5;
 
 // The form the profile sends, as the server receives it (every value a text).
 Dictionary profileForm(const std::string& photoBase) {
@@ -89,7 +89,8 @@ TEST(ProfileRoutesTest, TheCheckNamesTheFirstFieldThatDiffers) {
            409);
 }
 
-// With its storage, the server takes only the addresses of what was uploaded to it as photos.
+// With its storage, the server takes only the addresses of what was uploaded to it as photos, and
+// as shown only those it has served since.
 TEST(ProfileRoutesTest, ThePhotosMustBeUploadsTheStorageKeeps) {
   StandinServer server;
   httplib::Client client("127.0.0.1", server.port());
@@ -110,6 +111,9 @@ TEST(ProfileRoutesTest, ThePhotosMustBeUploadsTheStorageKeeps) {
       {"token", "t", "", ""}, {"key", "L", "", ""}, {"file", "\x89PNG-png", "L", ""}};
   ASSERT_TRUE(client.Post("/storage/", last));
   answered(data, "/standin/expect-profile", {{"phone", kNewcomer}, {"photos", "uploaded"}});
+  const Value unseen =
+      answered(data, "/standin/expect-profile", {{"phone", kNewcomer}, {"photos", "shown"}}, 409);
+  EXPECT_EQ(unseen["error"], Value("portrait \"" + base + "P\" was never fetched"));
 
   const auto served = client.Get("/storage/L");
   ASSERT_TRUE(served);
@@ -117,6 +121,11 @@ TEST(ProfileRoutesTest, ThePhotosMustBeUploadsTheStorageKeeps) {
   EXPECT_EQ(served->get_header_value("Content-Type"), "image/png");
   EXPECT_EQ(served->body, "\x89PNG-png");
   EXPECT_EQ(client.Get("/storage/X")->status, 404);
+  for (const char* key : {"P", "F", "B", "D"}) {
+    EXPECT_EQ(client.Get(std::string("/storage/") + key)->get_header_value("Content-Type"),
+              "image/jpeg");
+  }
+  answered(data, "/standin/expect-profile", {{"phone", kNewcomer}, {"photos", "shown"}});
 }
 
 }  // namespace

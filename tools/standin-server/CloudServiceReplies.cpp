@@ -50,9 +50,10 @@ std::optional<ScriptedReply> CloudServiceReplies::answer(std::string_view path,
   return std::nullopt;
 }
 
-bool CloudServiceReplies::holds(std::string_view address) const {
+UploadState CloudServiceReplies::uploadState(std::string_view address) const {
   const std::string_view key = keyOf(address);
-  return !key.empty() && files_.contains(key);
+  if (key.empty()) return {};
+  return {.stored = files_.contains(key), .served = served_.contains(key)};
 }
 
 ScriptedReply CloudServiceReplies::upload(const platform::Dictionary& form, std::string_view file) {
@@ -65,14 +66,16 @@ ScriptedReply CloudServiceReplies::upload(const platform::Dictionary& form, std:
     return ScriptedReply::json(platform::Dictionary{{"error", "crc32 not match"}}, 406);
   }
   files_.insert_or_assign(key, std::string(file));
+  served_.erase(key);
   return ScriptedReply::json(platform::Dictionary{{"key", key}});
 }
 
-ScriptedReply CloudServiceReplies::download(std::string_view key) const {
+ScriptedReply CloudServiceReplies::download(std::string_view key) {
   const auto stored = files_.find(key);
   if (stored == files_.end()) {
     return ScriptedReply::json(platform::Dictionary{{"error", "no such key"}}, 404);
   }
+  served_.emplace(key);
   return {200, contentTypeOf(stored->second), stored->second};
 }
 

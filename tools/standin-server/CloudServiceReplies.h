@@ -9,17 +9,19 @@
 //
 //   CloudServiceReplies cloud;
 //   if (auto reply = cloud.answer(path, form, file.content)) respond(*reply);
-//   cloud.holds("http://127.0.0.1:8080/storage/3F2A...");   // true once uploaded
+//   cloud.uploadState("http://127.0.0.1:8080/storage/3F2A...").stored;   // true once uploaded
 //
 // Not thread-safe: the server answers under its lock.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/foundation/Value.h"
+#include "tools/standin-server/DispatchState.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace standin {
@@ -32,15 +34,17 @@ class CloudServiceReplies final {
   // file part "file" (empty when it has none); none for other paths.
   std::optional<ScriptedReply> answer(std::string_view path, const platform::Dictionary& form,
                                       std::string_view file);
-  // Whether the address, on whatever host, is that of an upload the storage keeps.
-  bool holds(std::string_view address) const;
+  // What the storage knows of the address, on whatever host: whether it keeps an upload there
+  // and whether it has served it.
+  UploadState uploadState(std::string_view address) const;
 
  private:
   ScriptedReply upload(const platform::Dictionary& form, std::string_view file);
-  ScriptedReply download(std::string_view key) const;
+  ScriptedReply download(std::string_view key);
 
-  // The bytes of each upload, by key.
+  // The bytes of each upload, by key, and the keys served since they were uploaded.
   std::map<std::string, std::string, std::less<>> files_;
+  std::set<std::string, std::less<>> served_;
 };
 
 }  // namespace standin

@@ -47,8 +47,8 @@ Dictionary freightOrder(std::int64_t id, int status, std::string createdAt) {
           {"bill", Dictionary{{"id", id}, {"total", 77.5}, {"distance", 17}, {"remark", ""}}}};
 }
 
-Dictionary newcomerRecord(std::int64_t id, std::string phone, std::string name) {
-  Dictionary walker = walkerRecord(id, std::move(phone), std::move(name));
+Dictionary newcomerRecord(std::int64_t id, std::string phone) {
+  Dictionary walker = walkerRecord(id, std::move(phone), "");
   walker.set("is_approved", 0);
   walker.set("car_num", "");
   walker.set("car_type_description", "");
@@ -94,7 +94,7 @@ DispatchState initialState() {
        .walker = walkerRecord(1, "13800000000", "王师傅"),
        .account = {{"alipay_account", "wang@example.com"}, {"account_name", "王师傅"}}},
       {.password = "123456", .walker = walkerRecord(2, "13900000000", "李师傅")},
-      {.password = "123456", .walker = newcomerRecord(3, "13600000000", "赵师傅")},
+      {.password = "123456", .walker = newcomerRecord(5, "13600000000")},
   };
   for (Dictionary order : {threeStopOrder(101, 4, "2015-06-01 10:00:00"),
                            freightOrder(100, 8, "2015-05-20 15:30:00")}) {

@@ -51,9 +51,9 @@ std::optional<Driver> DispatchData::driverWithPhone(std::string_view phone) cons
   return found;
 }
 
-void DispatchData::setStoredUploadCheck(std::function<bool(std::string_view address)> check) {
+void DispatchData::setUploadState(std::function<UploadState(std::string_view address)> lookup) {
   const std::lock_guard lock(mutex_);
-  state_.isStoredUpload = std::move(check);
+  state_.uploadState = std::move(lookup);
 }
 
 std::optional<ScriptedReply> DispatchData::answer(std::string_view path, const Dictionary& form) {

@@ -35,8 +35,8 @@ class DispatchData final {
   // The driver with his orders.
   std::optional<Driver> driverWithPhone(std::string_view phone) const;
 
-  // How the profile check tells an uploaded photo's address (the server's storage).
-  void setStoredUploadCheck(std::function<bool(std::string_view address)> check);
+  // How the profile check learns what the server's storage knows of a photo's address.
+  void setUploadState(std::function<UploadState(std::string_view address)> lookup);
 
   // The answer for a request to `path` with the decoded `form`; none for paths without a route.
   std::optional<ScriptedReply> answer(std::string_view path, const platform::Dictionary& form);

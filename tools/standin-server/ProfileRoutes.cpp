@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <variant>
 
 using platform::Dictionary;
@@ -20,6 +21,8 @@ constexpr std::array<const char*, 5> kPhotoFields{"portrait", "id_card_front", "
 constexpr std::array<const char*, 5> kTextFields{"name", "email", "car_type_description",
                                                  "identify_card_number", "car_num"};
 constexpr std::array<const char*, 2> kNumberFields{"type", "locale_id"};
+// The "photos" check that also wants each photo fetched from the storage since its upload.
+constexpr std::string_view kShown = "shown";
 
 // A whole decimal text as its number; any other text as it is.
 Value numberOrText(const std::string& text) {
@@ -71,11 +74,16 @@ std::string mismatch(const DispatchState& state, const Dictionary& record, const
       return field + " is \"" + textOf(record[field]) + "\"";
     }
   }
-  if (form["photos"].isAbsent()) return {};
+  const std::string photos = textOf(form["photos"]);
+  if (photos.empty()) return {};
   for (const char* photo : kPhotoFields) {
     const std::string address = textOf(record[photo]);
-    const bool stored = state.isStoredUpload ? state.isStoredUpload(address) : !address.empty();
-    if (!stored) return std::string(photo) + " \"" + address + "\" is no stored upload";
+    const UploadState upload = state.uploadState ? state.uploadState(address)
+                                                 : UploadState{!address.empty(), !address.empty()};
+    if (!upload.stored) return std::string(photo) + " \"" + address + "\" is no stored upload";
+    if (photos == kShown && !upload.served) {
+      return std::string(photo) + " \"" + address + "\" was never fetched";
+    }
   }
   return {};
 }

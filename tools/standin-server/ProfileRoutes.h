@@ -8,9 +8,10 @@
 //
 // The server's own paths, for a scenario or a person:
 //   "/standin/approve" {"phone"}: approves the driver ("is_approved" 1) for his next login.
-//   "/standin/expect-profile" {"phone", any profile fields, "photos": "uploaded"}: 200 with the
-//   record when every field given matches it and, with "photos", each of the five photo
-//   addresses names an upload that the storage keeps; 409 naming the first mismatch.
+//   "/standin/expect-profile" {"phone", any profile fields, "photos": "uploaded" or "shown"}: 200
+//   with the record when every field given matches it and, with "photos", each of the five photo
+//   addresses names an upload that the storage keeps ("shown": and has served since, as the
+//   application fetches a photo to show it); 409 naming the first mismatch.
 // Both answer 400 without a phone and 404 for a phone no driver has.
 #pragma once
 

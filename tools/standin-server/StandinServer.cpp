@@ -130,8 +130,8 @@ StandinServer::StandinServer(int port) : impl_(std::make_unique<Impl>()) {
       .Delete(kAnyPath, handler)
       .Options(kAnyPath, handler);
   // Checked while a dispatch route runs, which is inside answer() and so under the lock.
-  impl.dispatch.setStoredUploadCheck(
-      [&impl](std::string_view address) { return impl.cloud.holds(address); });
+  impl.dispatch.setUploadState(
+      [&impl](std::string_view address) { return impl.cloud.uploadState(address); });
   impl.server.set_socket_options(reuseAddress);
   impl.server.set_keep_alive_timeout(kKeepAliveSeconds);
 
