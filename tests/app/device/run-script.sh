@@ -43,7 +43,10 @@ PLIST
   fi
 fi
 
+# A script names the files it uses (the photos it picks) relative to its own folder.
+varlo=$(realpath "$1") && script=$(realpath "$2") || exit 2
+cd "$(dirname "$script")" || exit 2
 # The device only talks to the stand-in server on this machine: its network is up.
-VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$1" --quiet --script "$2"
+VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" --quiet --script "$script"
 status=$?
 exit "$status"
