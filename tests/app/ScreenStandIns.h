@@ -11,7 +11,8 @@
 namespace app::test {
 
 inline void registerScreenStandIns() {
-  for (const char* identifier : {"homeVC", "loginVC", "registerVC", "orderProgressVC"}) {
+  for (const char* identifier :
+       {"homeVC", "loginVC", "registerVC", "ListeningOrderVC", "orderProgressVC"}) {
     platform::ui::ClassRegistry::registerPlaceholder(
         identifier, [identifier] { return PlaceholderViewController::create(identifier); });
   }

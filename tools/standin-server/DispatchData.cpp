@@ -4,6 +4,7 @@
 
 #include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/FreightTripRoutes.h"
+#include "tools/standin-server/ListeningRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/ProfileRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
@@ -20,6 +21,7 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
   addFreightTripRoutes(routes_);
+  addListeningRoutes(routes_);
   addProfileRoutes(routes_);
 }
 
