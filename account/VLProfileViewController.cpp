@@ -54,14 +54,14 @@ constexpr Color kApprovedGreen{50.0 / 255, 194.0 / 255, 11.0 / 255};
 
 // One certificate slot: its type, its caption, the user-defaults key of its photo and what the
 // form says while it has none.
-struct SlotSpec {
+struct CertificateSlot {
   std::int64_t type;
   const char* caption;
   const char* key;
   const char* missing;
 };
 
-constexpr std::array<SlotSpec, 4> kSlots{{
+constexpr std::array<CertificateSlot, 4> kSlots{{
     {0, "上传身份证正面照", "id_card_front", "身份证正面照没上传！"},
     {1, "上传身份证背面照", "id_card_back", "身份证背面照没有上传！"},
     {2, "上传驾驶证照", "driver_num_pic", "驾照没有上传！"},
@@ -213,8 +213,8 @@ void VLProfileViewController::makeGrid(double width) {
 }
 
 void VLProfileViewController::buildSlots() {
-  for (const SlotSpec& spec : kSlots) {
-    slots_.push_back(VLProfilePassportEntity::create(spec.type, spec.caption));
+  for (const CertificateSlot& slot : kSlots) {
+    slots_.push_back(VLProfilePassportEntity::create(slot.type, slot.caption));
   }
 }
 
@@ -381,7 +381,7 @@ std::string VLProfileViewController::firstMissing() const {
     if (textOf(*field).empty()) return missing;
   }
   if (defaults().stringForKey(kPortraitKey).empty()) return kPortraitMissing;
-  for (const SlotSpec& slot : kSlots) {
+  for (const CertificateSlot& slot : kSlots) {
     if (defaults().stringForKey(slot.key).empty()) return slot.missing;
   }
   return {};
