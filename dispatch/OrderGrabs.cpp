@@ -44,6 +44,9 @@ void OrderGrabs::grab(const Value& orderId, std::function<void()> lost) {
       [weak, id, lost = std::move(lost)](const std::string&) {
         if (lost) lost();
         if (const auto self = weak.lock()) self->answered(id, Stage::Lost);
+      },
+      [weak, id] {
+        if (const auto self = weak.lock()) self->answered(id, Stage::Unanswered);
       });
 }
 

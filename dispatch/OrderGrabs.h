@@ -6,10 +6,10 @@
 //
 //   auto grabs = OrderGrabs::create();
 //   grabs->listen(card, 42, [](OrderGrabs::Stage stage) { /* "抢单中", "已抢到", "未抢到" */ });
-//   grabs->grab(Value(42));       // Sent now; Won or Lost when the server answers
-//   grabs->isPending(42);         // true until then
+//   grabs->grab(Value(42));       // Sent now; Won or Lost when the server answers, Unanswered
+//   grabs->isPending(42);         // when the request ends without a reply; true until then
 //
-// A grab that gets no answer at all stays pending. Main thread only.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,7 @@
 
 class OrderGrabs final : public std::enable_shared_from_this<OrderGrabs> {
  public:
-  enum class Stage { Sent, Won, Lost };
+  enum class Stage { Sent, Won, Lost, Unanswered };
   using Listener = std::function<void(Stage stage)>;
 
   static std::shared_ptr<OrderGrabs> create();
@@ -35,7 +35,8 @@ class OrderGrabs final : public std::enable_shared_from_this<OrderGrabs> {
   // about the order it showed before. Held weakly.
   void listen(const std::shared_ptr<const void>& card, std::int64_t orderId, Listener listener);
   // Sends the grab of the order: the card that shows it hears Sent at once, then Won or Lost
-  // with the answer; `lost` runs once when the server refuses.
+  // with the answer, or Unanswered when the request ends without one; `lost` runs once when the
+  // server refuses.
   void grab(const platform::Value& orderId, std::function<void()> lost = {});
 
  private:

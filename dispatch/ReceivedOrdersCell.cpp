@@ -279,7 +279,7 @@ void ReceivedOrdersCell::wantThisOrder(const Value& orderId) {
         // The tapped order, even when the table has given this card another one meanwhile.
         self->respondOrderWithOrder_id(orderId, fetched->status.integerValue());
       },
-      [reopen](const std::string&) { reopen(); });
+      [reopen](const std::string&) { reopen(); }, reopen);
 }
 
 void ReceivedOrdersCell::respondOrderWithOrder_id(const Value& orderId, std::int64_t status) {
@@ -299,6 +299,11 @@ void ReceivedOrdersCell::grabStageChanged(OrderGrabs::Stage stage) {
       break;
     case OrderGrabs::Stage::Lost:
       setGrabText(kLostText);
+      setGrabbable(true);
+      break;
+    case OrderGrabs::Stage::Unanswered:
+      // Nobody knows whose the order is: it may be grabbed again, and the poll moves a winner on.
+      setGrabText(kGrabText);
       setGrabbable(true);
       break;
   }

@@ -181,15 +181,16 @@ void VLListeningPassengerCell::btnReceivingOnClick() {
   setGrabbable(false);
   auto weak = weakSelf();
   const std::int64_t orderId = *id;
+  const auto reopen = [weak, orderId] {
+    const auto self = weak.lock();
+    if (self && self->shows(orderId)) self->setGrabbable(true);
+  };
   OrderListeningAPI::orderDetailWithOrderID(
       passenger_entity_->order->order_id(),
       [weak, orderId](Value list, Value) {
         if (const auto self = weak.lock()) self->detailArrived(orderId, list);
       },
-      [weak, orderId](const std::string&) {
-        const auto self = weak.lock();
-        if (self && self->shows(orderId)) self->setGrabbable(true);
-      });
+      [reopen](const std::string&) { reopen(); }, reopen);
 }
 
 void VLListeningPassengerCell::detailArrived(std::int64_t orderId, const Value& list) {
@@ -223,6 +224,7 @@ void VLListeningPassengerCell::grabStageChanged(OrderGrabs::Stage stage) {
       setGrabbable(false);
       break;
     case OrderGrabs::Stage::Lost:
+    case OrderGrabs::Stage::Unanswered:
       setGrabText(grab_text_before_);
       setGrabbable(true);
       break;

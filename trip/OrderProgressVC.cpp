@@ -11,13 +11,13 @@
 #include "app/model/Bill.h"
 #include "app/model/Coordinate.h"
 #include "app/model/Owner.h"
+#include "app/net/AFNHelper.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/ui/CRBoostView.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/net/HttpTransport.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
@@ -112,7 +112,7 @@ MapCoordinate coordinateOf(const Value& latitude, const Value& longitude) {
 
 // How long a start or a finish waits for its answer: as long as a request may take.
 platform::TimeInterval replyTimeout() {
-  return platform::HttpRequest{}.timeoutSeconds;
+  return AFNHelper::requestTimeoutSeconds();
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "app/net/AFNHelper.h"
 
+#include <cmath>
 #include <utility>
 
 #include "app/net/TransportSlot.h"
@@ -35,6 +36,11 @@ std::string addressOf(std::string_view base, std::string_view path) {
 
 }  // namespace
 
+double AFNHelper::requestTimeoutSeconds() {
+  const double seconds = platform::Bundle::setting("RequestTimeoutSeconds").doubleValue();
+  return std::isfinite(seconds) && seconds > 0 ? seconds : kDefaultRequestTimeoutSeconds;
+}
+
 std::shared_ptr<AFNHelper> AFNHelper::initWithRequestMethod(std::string method) {
   return std::shared_ptr<AFNHelper>(new AFNHelper(std::move(method)));
 }
@@ -49,6 +55,7 @@ void AFNHelper::getDataFromPath(std::string_view path, Dictionary* form, Block b
       .method = strReqMethod_ == "POST" ? "POST" : "GET",
       .url = addressOf(baseAddress(second ? "ServerSecondBaseAddress" : "ServerBaseAddress"), path),
       .extraContentTypes = {"text/html"},
+      .timeoutSeconds = requestTimeoutSeconds(),
   };
   if (form != nullptr) {
     form->set("version", platform::Bundle::shortVersionString());

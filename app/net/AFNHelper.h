@@ -1,7 +1,8 @@
 // AFNHelper: sends one request to the dispatch server and hands the parsed reply to one closure.
 // The address is a base address from the settings ("ServerBaseAddress", or
 // "ServerSecondBaseAddress" for paths that contain "application") followed by the path; the form
-// gets "version" (the application's short version string) added.
+// gets "version" (the application's short version string) added. The request's time-out is a
+// setting too (requestTimeoutSeconds()).
 //
 //   platform::Dictionary form{{"walker_id", walkerId}, {"token", token}};
 //   AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
@@ -32,6 +33,13 @@ class AFNHelper final : public platform::Object, public std::enable_shared_from_
       std::function<void(platform::Value reply, std::optional<platform::TransportError> error)>;
 
   static constexpr double kUploadTimeoutSeconds = 600.0;
+  // Used when the setting "RequestTimeoutSeconds" is missing or not above 0.
+  static constexpr double kDefaultRequestTimeoutSeconds = 60.0;
+
+  // How long a request to the dispatch server may take before it ends without a reply: the
+  // setting "RequestTimeoutSeconds" (a scenario shortens it to meet a server that does not
+  // answer), else kDefaultRequestTimeoutSeconds. Uploads take kUploadTimeoutSeconds.
+  static double requestTimeoutSeconds();
 
   static std::shared_ptr<AFNHelper> initWithRequestMethod(std::string method);
 

@@ -22,18 +22,21 @@ void OrderListeningAPI::availableOrderWithSuccessBlock(SuccessBlock success, Err
 }
 
 void OrderListeningAPI::orderDetailWithOrderID(const Value& orderId, SuccessBlock success,
-                                               ErrorBlock error) {
+                                               ErrorBlock error, NoReplyBlock noReply) {
   SessionForm::withDriver()
       .add("order_id", orderId)
-      .send("walker/order-detail", FacadeReply::mapped({ObjClass::of<Order>()}, {"order"},
-                                                       std::move(success), std::move(error)));
+      .send("walker/order-detail",
+            FacadeReply::mapped({ObjClass::of<Order>()}, {"order"}, std::move(success),
+                                std::move(error)),
+            {}, std::move(noReply));
 }
 
 void OrderListeningAPI::respondOrderWithOrderID(const Value& orderId, SuccessBlock success,
-                                                ErrorBlock error) {
+                                                ErrorBlock error, NoReplyBlock noReply) {
   SessionForm::withDriver()
       .add("order_id", orderId)
-      .send("walker/respond-order", FacadeReply::unmapped(std::move(success), std::move(error)));
+      .send("walker/respond-order", FacadeReply::unmapped(std::move(success), std::move(error)), {},
+            std::move(noReply));
 }
 
 void OrderListeningAPI::checkIFActiveWithSuccessBlock(SuccessBlock success, ErrorBlock error) {

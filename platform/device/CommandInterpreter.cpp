@@ -159,16 +159,17 @@ ParsedLine parseWait(std::string_view rest) {
 }
 
 // The time-out is the last word when it is a number and some text comes before it.
-ParsedLine parseExpect(std::string_view rest) {
-  command::Expect expect{unquoted(rest)};
+ParsedLine parseExpect(std::string_view rest, bool shown) {
+  const std::string verb = shown ? "expect" : "gone";
+  command::Expect expect{unquoted(rest), command::Expect::kDefaultTimeout, shown};
   if (const auto space = rest.find_last_of(kBlanks); space != std::string_view::npos) {
     std::string_view text = trimmed(rest.substr(0, space));
     if (std::optional<double> timeout = number(rest.substr(space + 1)); timeout && !text.empty()) {
-      if (*timeout < 0) return failure("expect: the time-out cannot be negative");
-      expect = {unquoted(text), *timeout};
+      if (*timeout < 0) return failure(verb + ": the time-out cannot be negative");
+      expect = {unquoted(text), *timeout, shown};
     }
   }
-  if (expect.text.empty()) return failure("usage: expect <text> [<seconds>]");
+  if (expect.text.empty()) return failure("usage: " + verb + " <text> [<seconds>]");
   return {std::move(expect), {}};
 }
 
@@ -218,7 +219,8 @@ constexpr std::array kVerbs{
     Verb{"position", parsePosition},
     Verb{"wait", parseWait},
     Verb{"show", [](std::string_view r) { return bare<command::Show>(r, "show"); }},
-    Verb{"expect", parseExpect},
+    Verb{"expect", [](std::string_view r) { return parseExpect(r, true); }},
+    Verb{"gone", [](std::string_view r) { return parseExpect(r, false); }},
     Verb{"back", [](std::string_view r) { return bare<command::Back>(r, "back"); }},
     Verb{"pick",
          [](std::string_view r) { return needsText<command::Pick>(r, "pick <image file>"); }},
@@ -370,6 +372,7 @@ std::string_view CommandInterpreter::help() {
          "wait <seconds>                       let the application run\n"
          "show                                 print the screen\n"
          "expect <text> [<seconds>]            wait until the screen shows the text (5 s)\n"
+         "gone <text> [<seconds>]              wait until the screen no longer shows it (5 s)\n"
          "back                                 tap the navigation bar's back button\n"
          "pick <image file>                    choose a photo in the image picker\n"
          "cancel                               cancel the image picker\n"

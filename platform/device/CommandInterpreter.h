@@ -1,7 +1,8 @@
 // CommandInterpreter: the device's command language. parse() reads one line into a command;
 // perform() carries out the commands that act at once, on the screen as a person's finger or the
 // system would, or on the device itself (its track, location services, network). The device
-// runs the others (position, wait, show, expect, server, help, quit), which take time or print.
+// runs the others (position, wait, show, expect, gone, server, help, quit), which take time or
+// print.
 //
 //   ParsedLine parsed = CommandInterpreter::parse("type phoneField 13800138000");
 //   if (!parsed.error.empty()) std::cerr << parsed.error;
@@ -69,11 +70,13 @@ struct Wait {
 struct Show {
   bool operator==(const Show&) const = default;
 };
-// expect <text> [<time-out in seconds>]
+// expect <text> [<time-out in seconds>]: until the screen shows the text;
+// gone <text> [<time-out in seconds>]: until it no longer does.
 struct Expect {
   static constexpr TimeInterval kDefaultTimeout = 5;
   std::string text;
   TimeInterval timeout = kDefaultTimeout;
+  bool shown = true;  // false for gone
   bool operator==(const Expect&) const = default;
 };
 struct Back {

@@ -116,14 +116,14 @@ Device::Status Device::report(const std::string& failure) {
 }
 
 Device::Status Device::expect(const command::Expect& expectation) {
-  const auto shows = [&expectation](const std::string& screen) {
-    return screen.find(expectation.text) != std::string::npos;
+  const auto met = [&expectation](const std::string& screen) {
+    return (screen.find(expectation.text) != std::string::npos) == expectation.shown;
   };
-  if (pump(expectation.timeout, shows)) return Status::Done;
+  if (pump(expectation.timeout, met)) return Status::Done;
   show();
   std::ostringstream failure;
-  failure << "expected \"" << expectation.text << "\" on screen within " << expectation.timeout
-          << " s";
+  failure << "expected \"" << expectation.text << "\" " << (expectation.shown ? "on" : "off")
+          << " screen within " << expectation.timeout << " s";
   return report(failure.str());
 }
 

@@ -158,6 +158,15 @@ class ListeningFixture : public app::test::AppFixture {
     transport_->replyText(static_cast<std::size_t>(index), body);
     loop_.runUntilIdle();
   }
+  // Ends the latest unanswered request to the path for the order without a reply (a server
+  // error page, a body that is no JSON, a time-out: the transport tells them apart, nothing else).
+  void failFor(std::string_view path, std::int64_t orderId) {
+    const std::ptrdiff_t index = pendingRequest(path, orderId);
+    ASSERT_GE(index, 0) << "no request to " << path << " for order " << orderId;
+    transport_->fail(static_cast<std::size_t>(index),
+                     {platform::TransportError::Kind::Status, 500});
+    loop_.runUntilIdle();
+  }
   void answerDetail(std::int64_t orderId, Dictionary order) {
     answerFor("walker/order-detail", orderId, succeeded(Dictionary{{"order", std::move(order)}}));
   }

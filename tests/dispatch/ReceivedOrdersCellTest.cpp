@@ -284,10 +284,13 @@ TEST_F(ReceivedOrdersCellTest, APushAboutTheOrderReachesItsCard) {
 
 // ---- Grabbing
 
+// How the grab's request ends.
+enum class GrabEnd { Won, Refused, NoReply, NotYet };
+
 struct GrabCase {
   std::string name;
-  int status;               // of the fresh detail
-  std::optional<bool> won;  // the server's answer to the grab; none: no answer
+  int status;  // of the fresh detail
+  GrabEnd end;
   std::string grabText;
   bool buttonOn;
 };
@@ -305,8 +308,9 @@ TEST_P(GrabTest, TheGrabIsSentOnlyForAnOrderStillPosted) {
   answerDetail(7, detail(7, tested.status, 100));
 
   EXPECT_EQ(requestsFor(kRespond, 7), tested.status == 1 ? 1U : 0U);
-  if (tested.status == 1 && tested.won) {
-    answerFor(kRespond, 7, *tested.won ? succeeded() : refused(4100));
+  if (tested.status == 1 && tested.end == GrabEnd::NoReply) failFor(kRespond, 7);
+  if (tested.status == 1 && (tested.end == GrabEnd::Won || tested.end == GrabEnd::Refused)) {
+    answerFor(kRespond, 7, tested.end == GrabEnd::Won ? succeeded() : refused(4100));
   }
   EXPECT_EQ(text(*card, "qiangdanLabel"), tested.grabText);
   EXPECT_EQ(takesTouches(*card, "clickBtn"), tested.buttonOn);
@@ -316,22 +320,49 @@ TEST_P(GrabTest, TheGrabIsSentOnlyForAnOrderStillPosted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, GrabTest,
-                         ::testing::Values(GrabCase{"Won", 1, true, "已抢到", false},
-                                           GrabCase{"Refused", 1, false, "未抢到", true},
-                                           GrabCase{"NoAnswer", 1, std::nullopt, "抢单中", false},
-                                           GrabCase{"TakenMeanwhile", 2, std::nullopt, "抢单",
+                         ::testing::Values(GrabCase{"Won", 1, GrabEnd::Won, "已抢到", false},
+                                           GrabCase{"Refused", 1, GrabEnd::Refused, "未抢到", true},
+                                           GrabCase{"NoReply", 1, GrabEnd::NoReply, "抢单", true},
+                                           GrabCase{"Waiting", 1, GrabEnd::NotYet, "抢单中", false},
+                                           GrabCase{"TakenMeanwhile", 2, GrabEnd::NotYet, "抢单",
                                                     false}),
                          CaseName());
 
-TEST_F(ReceivedOrdersCellTest, ARefusedDetailGivesTheButtonBack) {
+class GrabDetailTest : public ReceivedOrdersCellTest,
+                       public ::testing::WithParamInterface<bool /* refused, else no reply */> {};
+
+TEST_P(GrabDetailTest, ADetailThatBringsNoOrderGivesTheButtonBack) {
   listOrders({orderJson(7, 0)});
   answerDetail(7, detail(7, 1));
   const auto card = cardAt<ReceivedOrdersCell>();
   ASSERT_NE(card, nullptr);
   ASSERT_TRUE(card->viewNamed("clickBtn")->tap());
-  answerFor(kDetail, 7, refused(4001));
+  if (GetParam()) {
+    answerFor(kDetail, 7, refused(4001));
+  } else {
+    failFor(kDetail, 7);
+  }
   EXPECT_TRUE(takesTouches(*card, "clickBtn"));
   EXPECT_EQ(requestsTo(kRespond), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, GrabDetailTest, ::testing::Bool(),
+                         [](const auto& tested) { return tested.param ? "Refused" : "NoReply"; });
+
+TEST_F(ReceivedOrdersCellTest, AGrabEndedWithoutAReplyIsOverAcrossReloadsAndMayBeTriedAgain) {
+  listOrders({orderJson(7, 0)});
+  answerDetail(7, detail(7, 1));
+  ASSERT_TRUE(cardOf(7)->viewNamed("clickBtn")->tap());
+  answerDetail(7, detail(7, 1));
+  failFor(kRespond, 7);
+
+  poll({orderJson(7, 0)});
+  answerDetail(7, detail(7, 1));
+  EXPECT_EQ(text(*cardOf(7), "qiangdanLabel"), "抢单");
+  ASSERT_TRUE(cardOf(7)->viewNamed("clickBtn")->tap());
+  answerDetail(7, detail(7, 1));
+  EXPECT_EQ(requestsFor(kRespond, 7), 2U);
+  EXPECT_EQ(text(*cardOf(7), "qiangdanLabel"), "抢单中");
 }
 
 TEST_F(ReceivedOrdersCellTest, AReloadBetweenTheTapAndTheReplyGrabsOnlyTheTappedOrder) {

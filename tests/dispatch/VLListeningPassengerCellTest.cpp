@@ -119,10 +119,13 @@ TEST_F(PassengerCardTest, ACardThatLeavesTheTableStopsItsClock) {
   EXPECT_FALSE(card->isCounting());
 }
 
+// How the grab's request ends.
+enum class GrabEnd { Won, Refused, NoReply, NotYet };
+
 struct PassengerGrabCase {
   std::string name;
   int status;
-  std::optional<bool> won;
+  GrabEnd end;
   std::string grabText;
   bool buttonOn;
   bool overlay;
@@ -141,7 +144,10 @@ TEST_P(PassengerGrabTest, TheGrabIsSentOnlyForAnOrderStillPosted) {
   answerDetail(7, detail(7, tested.status));
 
   EXPECT_EQ(requestsFor(kRespond, 7), tested.status == 1 ? 1U : 0U);
-  if (tested.won) answerFor(kRespond, 7, *tested.won ? succeeded() : refused(4100));
+  if (tested.end == GrabEnd::NoReply) failFor(kRespond, 7);
+  if (tested.end == GrabEnd::Won || tested.end == GrabEnd::Refused) {
+    answerFor(kRespond, 7, tested.end == GrabEnd::Won ? succeeded() : refused(4100));
+  }
   EXPECT_EQ(text(*card, "lblGrabOrder"), tested.grabText);
   EXPECT_EQ(takesTouches(*card, "btnAction"), tested.buttonOn);
   const auto overlay = platform::ui::ProgressHUD::HUDForView(keyWindowRootView());
@@ -155,11 +161,22 @@ TEST_P(PassengerGrabTest, TheGrabIsSentOnlyForAnOrderStillPosted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, PassengerGrabTest,
-    ::testing::Values(PassengerGrabCase{"Won", 1, true, "已抢到", false, false},
-                      PassengerGrabCase{"Refused", 1, false, "抢单", true, true},
-                      PassengerGrabCase{"NoAnswer", 1, std::nullopt, "抢单中...", false, false},
-                      PassengerGrabCase{"TakenMeanwhile", 2, std::nullopt, "抢单", true, false}),
+    ::testing::Values(PassengerGrabCase{"Won", 1, GrabEnd::Won, "已抢到", false, false},
+                      PassengerGrabCase{"Refused", 1, GrabEnd::Refused, "抢单", true, true},
+                      PassengerGrabCase{"NoReply", 1, GrabEnd::NoReply, "抢单", true, false},
+                      PassengerGrabCase{"Waiting", 1, GrabEnd::NotYet, "抢单中...", false, false},
+                      PassengerGrabCase{"TakenMeanwhile", 2, GrabEnd::NotYet, "抢单", true, false}),
     CaseName());
+
+TEST_F(PassengerCardTest, ADetailEndedWithoutAReplyGivesTheButtonBack) {
+  listOrders({orderJson(7, 60)});
+  const auto card = cardAt<VLListeningPassengerCell>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->viewNamed("btnAction")->tap());
+  failFor(kDetail, 7);
+  EXPECT_TRUE(takesTouches(*card, "btnAction"));
+  EXPECT_EQ(requestsTo(kRespond), 0U);
+}
 
 TEST_F(PassengerCardTest, ADetailWithoutTheTappedOrderSendsNothing) {
   listOrders({orderJson(7, 60)});

@@ -1,11 +1,14 @@
 #include "tools/standin-server/StandinServer.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -19,6 +22,7 @@
 #include "platform/net/FormEncoding.h"
 #include "tools/standin-server/CloudServiceReplies.h"
 #include "tools/standin-server/DispatchData.h"
+#include "tools/standin-server/Faults.h"
 #include "tools/standin-server/GeocodingReplies.h"
 
 namespace standin {
@@ -62,6 +66,42 @@ platform::Dictionary formOf(const httplib::Request& request) {
   return platform::FormEncoding::decode(queryOf(request.target));
 }
 
+std::optional<int> port(const sockaddr_in& address) {
+  if (address.sin_family != AF_INET) return std::nullopt;
+  return ntohs(address.sin_port);
+}
+
+bool joins(int socket, int localPort, int remotePort) {
+  sockaddr_in local{};
+  sockaddr_in remote{};
+  socklen_t size = sizeof local;
+  if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) != 0) return false;
+  size = sizeof remote;
+  if (getpeername(socket, reinterpret_cast<sockaddr*>(&remote), &size) != 0) return false;
+  return port(local) == localPort && port(remote) == remotePort;
+}
+
+// Ends the request's connection without a reply. httplib hands a handler no socket, so the
+// connection is found among the process's open descriptors by its two ports; httplib's own write
+// of the reply then fails and it closes the socket.
+void closeConnection(const httplib::Request& request) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    const std::string name = entry.path().filename().string();
+    int socket = -1;
+    if (std::from_chars(name.data(), name.data() + name.size(), socket).ec != std::errc()) continue;
+    if (joins(socket, request.local_port, request.remote_port)) {
+      shutdown(socket, SHUT_RDWR);
+      return;
+    }
+  }
+}
+
+void respond(httplib::Response& response, const ScriptedReply& reply) {
+  response.status = reply.status;
+  response.set_content(reply.body, reply.contentType.c_str());
+}
+
 }  // namespace
 
 struct StandinServer::Impl {
@@ -69,27 +109,52 @@ struct StandinServer::Impl {
   ~Impl() { stop(); }
 
   void stop() {
+    faults.stop();  // a delayed reply holds a worker, which the server's stop waits for
     server.stop();
     if (listener.joinable()) listener.join();
   }
 
   void answer(const httplib::Request& request, httplib::Response& response) {
     // The raw target keeps the path exactly as the client sent it.
-    std::string path(pathOf(request.target));
-    RecordedRequest record{request.method, path, formOf(request),
-                           request.get_header_value("Content-Type")};
-    std::lock_guard lock(mutex);
-    recorded.push_back(std::move(record));
-    const auto scripted = replies.find(path);
-    const std::optional<ScriptedReply> reply =
-        scripted != replies.end() ? scripted->second
-                                  : defaultReply(request, path, recorded.back().form);
+    const std::string path(pathOf(request.target));
+    const platform::Dictionary form = formOf(request);
+    record({request.method, path, form, request.get_header_value("Content-Type")});
+    if (auto own = faults.answer(path, form)) return respond(response, *own);
+    const std::optional<Fault> fault = faults.forPath(path);
+    if (fault) {
+      switch (fault->kind) {
+        case Fault::Kind::ErrorPage:
+          return respond(response, Faults::errorPage());
+        case Fault::Kind::Garbage:
+          return respond(response, Faults::garbage());
+        case Fault::Kind::Close:
+          return closeConnection(request);
+        case Fault::Kind::Delay:
+          faults.wait(fault->delaySeconds);
+          break;
+        case Fault::Kind::Truncated:
+          break;
+      }
+    }
+    const std::optional<ScriptedReply> reply = replyFor(request, path, form);
     if (!reply) {
       response.status = 404;
       return;
     }
-    response.status = reply->status;
-    response.set_content(reply->body, reply->contentType.c_str());
+    const bool cut = fault && fault->kind == Fault::Kind::Truncated;
+    respond(response, cut ? Faults::truncated(*reply) : *reply);
+  }
+
+  void record(RecordedRequest request) {
+    const std::lock_guard lock(mutex);
+    recorded.push_back(std::move(request));
+  }
+
+  std::optional<ScriptedReply> replyFor(const httplib::Request& request, std::string_view path,
+                                        const platform::Dictionary& form) {
+    const std::lock_guard lock(mutex);
+    const auto scripted = replies.find(path);
+    return scripted != replies.end() ? scripted->second : defaultReply(request, path, form);
   }
 
   // Asked only when nothing is scripted: a registration changes the data.
@@ -111,6 +176,7 @@ struct StandinServer::Impl {
   std::vector<RecordedRequest> recorded;
   CloudServiceReplies cloud;
   DispatchData dispatch;
+  Faults faults;
 };
 
 ScriptedReply ScriptedReply::json(const platform::Value& body, int status) {
@@ -179,6 +245,10 @@ std::vector<RecordedRequest> StandinServer::requests() const {
 
 DispatchData& StandinServer::dispatchData() {
   return impl_->dispatch;
+}
+
+Faults& StandinServer::faults() {
+  return impl_->faults;
 }
 
 void StandinServer::stop() {

@@ -4,7 +4,8 @@
 // with the reply scripted for it (status, content type, body); unscripted paths get 404 with an
 // empty body, except the geocoder's, the storage's and the store's, which get the defaults of
 // GeocodingReplies and CloudServiceReplies, and the dispatch server's, which DispatchData answers
-// from its drivers and orders. Every request is recorded.
+// from its drivers and orders. A fault switched on for a path (Faults) comes before all of them.
+// Every request is recorded.
 //
 //   StandinServer server;                       // accepting once constructed, port chosen freely
 //   server.script("/walker/login", {200, "application/json", R"({"success":1})"});
@@ -24,6 +25,7 @@
 namespace standin {
 
 class DispatchData;
+class Faults;
 
 struct ScriptedReply {
   int status = 200;
@@ -61,6 +63,8 @@ class StandinServer final {
   std::vector<RecordedRequest> requests() const;
   // The drivers and orders the dispatch paths are answered from.
   DispatchData& dispatchData();
+  // The faults answered in place of the replies ("/standin/fault"); they win over scripts.
+  Faults& faults();
 
   // Stops accepting and waits for the listening thread; safe to call more than once.
   void stop();

@@ -1,9 +1,11 @@
 // standin-server: runs the stand-in dispatch server on 127.0.0.1 until SIGINT or SIGTERM.
 //
-//   standin-server --port 0 --script replies.json
+//   standin-server --port 0 --script replies.json --fault '{"path": "walker/login", "fault":
+//   "close"}'
 //
 // The script file maps paths to replies; a body that is not text is sent as its JSON:
 //   {"/walker/login": {"status": 200, "contentType": "application/json", "body": {"success": 1}}}
+// Each --fault switches a fault on from the start, with the form "/standin/fault" takes (Faults).
 #include <pthread.h>
 
 #include <charconv>
@@ -16,18 +18,23 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/foundation/Json.h"
+#include "tools/standin-server/Faults.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace {
 
 constexpr int kDefaultPort = 8700;
 constexpr int kMaxPort = 65535;
-constexpr const char* kUsage = "usage: standin-server [--port N] [--script FILE]\n";
+constexpr const char* kUsage =
+    "usage: standin-server [--port N] [--script FILE] [--fault JSON]...\n";
 
 struct Options {
   int port = kDefaultPort;
   std::string scriptFile;
+  std::vector<std::string> faults;
 };
 
 std::optional<int> parsePort(std::string_view text) {
@@ -50,6 +57,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       options.port = *port;
     } else if (name == "--script") {
       options.scriptFile = value;
+    } else if (name == "--fault") {
+      options.faults.emplace_back(value);
     } else {
       return std::nullopt;
     }
@@ -76,6 +85,17 @@ void loadScript(const std::string& file, standin::StandinServer& server) {
   }
 }
 
+// Throws on a fault that is not a form "/standin/fault" takes.
+void switchFaultsOn(const std::vector<std::string>& faults, standin::StandinServer& server) {
+  for (const std::string& text : faults) {
+    const std::optional<platform::Value> form = platform::Json::parse(text);
+    if (!form || !form->isDictionary()) throw std::runtime_error("--fault: not a JSON object");
+    if (auto reason = server.faults().apply(form->dictionary())) {
+      throw std::runtime_error("--fault: " + *reason);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +116,7 @@ int main(int argc, char** argv) {
   try {
     standin::StandinServer server(options->port);
     if (!options->scriptFile.empty()) loadScript(options->scriptFile, server);
+    switchFaultsOn(options->faults, server);
     std::cout << "standin-server listening on " << server.baseUrl() << std::endl;
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -4,8 +4,15 @@
 # With the stand-in server, the device talks to a fresh one on a free port, and a file
 # <scenario>.session beside the script ("<phone> <password> [<walker id> <token>]") stores that
 # driver's login first. A file <scenario>.options gives the device more options, one argument a
-# line. The device runs in the script's folder, so files the script names are found beside it.
+# line, and <scenario>.server gives the stand-in server more the same way (a fault switched on
+# from the start: "--fault" and then its form). A file <scenario>.settings holds more settings
+# of the application: property-list entries, such as
+# <key>RequestTimeoutSeconds</key><real>3</real>. The device runs in the script's folder, so
+# files the script names are found beside it.
 set -u
+varlo_path=$1
+script_path=$2
+scenario="${script_path%.script}"
 data=$(mktemp -d) || exit 2
 server_pid=""
 cleanup() {
@@ -15,7 +22,14 @@ cleanup() {
 trap cleanup EXIT
 
 if [ $# -ge 3 ]; then
-  "$3" --port 0 >"$data/server.log" 2>&1 &
+  server=$3
+  set -- --port 0
+  if [ -f "$scenario.server" ]; then
+    while IFS= read -r argument || [ -n "$argument" ]; do
+      set -- "$@" "$argument"
+    done <"$scenario.server"
+  fi
+  "$server" "$@" >"$data/server.log" 2>&1 &
   server_pid=$!
   address=""
   for _ in $(seq 100); do
@@ -27,6 +41,8 @@ if [ $# -ge 3 ]; then
     cat "$data/server.log" >&2
     exit 2
   fi
+  more_settings=""
+  [ -f "$scenario.settings" ] && more_settings=$(cat "$scenario.settings")
   cat >"$data/settings.plist" <<PLIST
 <?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
@@ -35,20 +51,20 @@ if [ $# -ge 3 ]; then
 <key>GeocoderAddress</key><string>${address}geocoder/</string>
 <key>StorageBaseAddress</key><string>${address}storage/</string>
 <key>AppStoreLookupAddress</key><string>${address}lookup</string>
+$more_settings
 </dict></plist>
 PLIST
   export VARLO_SETTINGS_FILE="$data/settings.plist"
-  session="${2%.script}.session"
-  if [ -f "$session" ]; then
-    read -r phone password walker token <"$session"
+  if [ -f "$scenario.session" ]; then
+    read -r phone password walker token <"$scenario.session"
     VARLO_DATA_DIR="$data" "$(dirname "$0")/seed-session.sh" "$phone" "$password" \
       ${walker:+"$walker"} ${token:+"$token"} || exit 2
   fi
 fi
 
-varlo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-script=$(basename "$2")
-cd "$(dirname "$2")" || exit 2
+varlo=$(cd "$(dirname "$varlo_path")" && pwd)/$(basename "$varlo_path")
+script=$(basename "$script_path")
+cd "$(dirname "$script_path")" || exit 2
 set -- --quiet --script "$script"
 options="${script%.script}.options"
 if [ -f "$options" ]; then

@@ -10,6 +10,7 @@
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/Image.h"
 #include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/platform/foundation/ScopedSettings.h"
 
 namespace {
 
@@ -182,6 +183,36 @@ TEST_F(AFNHelperTest, UploadSendsTheImageAsAJpegPart) {
   EXPECT_EQ(calls_, 1);
   EXPECT_EQ(reply_["success"], Value(1));
 }
+
+struct TimeoutCase {
+  const char* name;
+  Value setting;
+  double sent;
+};
+
+class RequestTimeoutTest : public AFNHelperTest,
+                           public ::testing::WithParamInterface<TimeoutCase> {};
+
+TEST_P(RequestTimeoutTest, ARequestTakesItsTimeOutFromTheSettingsAndAnUploadKeepsItsOwn) {
+  const platform::testing::ScopedSettings settings({{"RequestTimeoutSeconds", GetParam().setting}});
+  Dictionary form;
+  post("walker/order-detail", &form);
+  AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
+      "walker/upload", nullptr, platform::ui::Image::create({4, 4}, platform::ui::Color::white()),
+      {});
+
+  ASSERT_EQ(transport_->requests().size(), 2U);
+  EXPECT_EQ(transport_->requests()[0].timeoutSeconds, GetParam().sent);
+  EXPECT_EQ(transport_->requests()[1].timeoutSeconds, AFNHelper::kUploadTimeoutSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RequestTimeoutTest,
+                         ::testing::Values(TimeoutCase{"Shortened", Value(2.5), 2.5},
+                                           TimeoutCase{"AsText", Value("7"), 7.0},
+                                           TimeoutCase{"Zero", Value(0), 60.0},
+                                           TimeoutCase{"Negative", Value(-3), 60.0},
+                                           TimeoutCase{"NotANumber", Value("soon"), 60.0}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(AFNHelperTest, UploadWithoutImageDataSendsNothing) {
   AFNHelper::initWithRequestMethod("POST")->getDataFromPath(

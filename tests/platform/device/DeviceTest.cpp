@@ -67,6 +67,20 @@ TEST_F(DeviceTest, ExpectTimesOutShowingTheScreenAndTheError) {
   EXPECT_EQ(err_.str(), "error: expected \"Changed\" on screen within 1.5 s\n");
 }
 
+TEST_F(DeviceTest, GoneWaitsUntilTheTextLeavesTheScreen) {
+  const Date tapped = now();
+  ASSERT_EQ(device_.execute("tap later"), Device::Status::Done);
+  EXPECT_EQ(device_.execute("gone Hello"), Device::Status::Done);
+  EXPECT_THAT(now() - tapped, DoubleNear(2, Device::kSliceSeconds));
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(DeviceTest, GoneTimesOutShowingTheScreenAndTheError) {
+  EXPECT_EQ(device_.execute("gone Hello 0.5"), Device::Status::Failed);
+  EXPECT_THAT(out_.str(), EndsWith("Label [greeting] \"Hello\"\nButton [later] \"Later\"\n"));
+  EXPECT_EQ(err_.str(), "error: expected \"Hello\" off screen within 0.5 s\n");
+}
+
 TEST_F(DeviceTest, PrintsTheScreenOnlyWhenItChanged) {
   device_.execute("wait 1");
   device_.execute("tap later");
