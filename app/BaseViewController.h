@@ -1,6 +1,8 @@
 // BaseViewController: the first screen when a login is stored. It is built in code, hides the
 // navigation bar and, as soon as its view has loaded, logs the stored driver in again behind the
-// application delegate's loading overlay; LoginUtil then routes him on.
+// application delegate's loading overlay; LoginUtil then routes him on. A login that ends without
+// a reply while there is a network leaves nothing on this empty screen but the alert
+// "登陆失败！", whose button tries again.
 //
 //   delegate->setNavigationControllerRootViewController(BaseViewController::create());
 //
@@ -11,8 +13,9 @@
 #include <string_view>
 
 #include "app/BaseVC.h"
+#include "platform/ui/AlertView.h"
 
-class BaseViewController final : public BaseVC {
+class BaseViewController final : public BaseVC, public platform::ui::AlertViewDelegate {
  public:
   static constexpr std::string_view kLoadingTitle = "加载数据中。。。。";
   static constexpr std::string_view kNoNetworkTitle =
@@ -27,6 +30,9 @@ class BaseViewController final : public BaseVC {
   // stored "phoneNumber" and "password".
   void logInAuto();
 
+  void clickedButtonAtIndex(platform::ui::AlertView& alert, int buttonIndex) override;
+
  private:
   BaseViewController() = default;
+  void showUnanswered();
 };

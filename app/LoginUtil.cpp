@@ -115,17 +115,19 @@ void storeOrders(const Value& orders) {
 // What becomes of the loading overlay the caller showed when a request ends without a reply.
 enum class WithoutReply { HideOverlay, KeepOverlay };
 
-// Sends the form; `replied` gets the reply when there is one.
+// Sends the form; `replied` gets the reply when there is one. Without one, `unanswered` runs
+// after the overlay has gone, and not at all while the overlay is kept.
 void send(std::string_view path, Dictionary form, WithoutReply withoutReply,
-          std::function<void(const Value&)> replied) {
+          std::function<void(const Value&)> replied, std::function<void()> unanswered = {}) {
   AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
       path, &form,
-      [withoutReply, replied = std::move(replied)](Value reply,
-                                                   std::optional<platform::TransportError>) {
+      [withoutReply, replied = std::move(replied), unanswered = std::move(unanswered)](
+          Value reply, std::optional<platform::TransportError>) {
         if (!reply.isAbsent()) {
           replied(reply);
         } else if (withoutReply == WithoutReply::HideOverlay) {
           LoadingViewHost::hideApplicationLoadingView();
+          if (unanswered) unanswered();
         }
       });
 }
@@ -134,22 +136,25 @@ void send(std::string_view path, Dictionary form, WithoutReply withoutReply,
 
 // ---- Login
 
-void LoginUtil::loginWithParam(Dictionary form, const Screen& from) {
+void LoginUtil::loginWithParam(Dictionary form, const Screen& from,
+                               std::function<void()> unanswered) {
   const Dictionary request = form;
   // Sent without a network, the login cannot be answered: the overlay then keeps its
   // instruction to reopen the application once connected.
   const WithoutReply withoutReply =
       VLNetworkManager::conected() ? WithoutReply::HideOverlay : WithoutReply::KeepOverlay;
-  send(kLoginPath, std::move(form), withoutReply,
-       [request, weak = WeakScreen(from)](const Value& reply) {
-         storeAccount(reply);
-         ResponseModel::initWithAttributes(
-             reply, {ObjClass::of<Order>(), ObjClass::of<Walker>()}, {"orders", "walker"},
-             [&request, &weak](Value result, Value) {
-               loginSucceeded(result, request, weak.lock());
-             },
-             [&weak](const std::string& error) { loginRefused(error, weak.lock()); });
-       });
+  send(
+      kLoginPath, std::move(form), withoutReply,
+      [request, weak = WeakScreen(from)](const Value& reply) {
+        storeAccount(reply);
+        ResponseModel::initWithAttributes(
+            reply, {ObjClass::of<Order>(), ObjClass::of<Walker>()}, {"orders", "walker"},
+            [&request, &weak](Value result, Value) {
+              loginSucceeded(result, request, weak.lock());
+            },
+            [&weak](const std::string& error) { loginRefused(error, weak.lock()); });
+      },
+      std::move(unanswered));
 }
 
 void LoginUtil::loginSucceeded(const Value& result, const Dictionary& form, const Screen& from) {

@@ -8,12 +8,13 @@
 //   // refusal: an alert, then the welcome screen (as a log-out)
 //
 // Every completion runs on the main queue. A request that ends with no reply changes nothing but
-// hides the loading overlay its caller showed; a login sent while the device was offline leaves
-// it up (the automatic login's overlay then asks the driver to reopen the application online). The
-// calling screen is handed on to the router, which does not use it. Class methods only (and the
-// unused createDB()); main thread.
+// hides the loading overlay its caller showed and tells the caller, who may offer to try again; a
+// login sent while the device was offline leaves it up (the automatic login's overlay then asks
+// the driver to reopen the application online). The calling screen is handed on to the router,
+// which does not use it. Class methods only (and the unused createDB()); main thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,11 @@ class LoginUtil final {
   static constexpr std::string_view kWrongCode = "验证码错误，请重新生成验证码";
   static constexpr std::string_view kRegisterFailed = "注册不成功！";
 
-  // Sends "walker/login" with the form unchanged and runs the login flow on its reply.
-  static void loginWithParam(platform::Dictionary form, const Screen& from);
+  // Sends "walker/login" with the form unchanged and runs the login flow on its reply. When the
+  // request ends without a reply while the device has a network, the overlay goes and then
+  // `unanswered` runs.
+  static void loginWithParam(platform::Dictionary form, const Screen& from,
+                             std::function<void()> unanswered = {});
   // Sends "walker/register" with the form unchanged; a success logs the new driver in with the
   // form's "phone" and "password".
   static void registerOwnerWithParam(platform::Dictionary form, const Screen& from);

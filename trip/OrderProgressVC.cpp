@@ -660,7 +660,7 @@ void OrderProgressVC::startWalkClick() {
   start_hud_ = hud;
   const auto weak = weakSelf();
   start_timeout_ = Timer::singleShot(replyTimeout(), RunLoopMode::Common, [weak] {
-    if (auto self = weak.lock()) self->startTimedOut();
+    if (auto self = weak.lock()) self->startUnanswered();
   });
   OrderProgressAPI::walkStartedWithOrderID(
       order_->order_id(), Value(""), formCoordinate(walker_coordinate_),
@@ -669,6 +669,9 @@ void OrderProgressVC::startWalkClick() {
       },
       [weak](const std::string&) {
         if (auto self = weak.lock()) self->startFailed();
+      },
+      [weak] {
+        if (auto self = weak.lock()) self->startUnanswered();
       });
 }
 
@@ -689,7 +692,8 @@ void OrderProgressVC::startFailed() {
   if (auto start = startWalkBtn_.lock()) start->setUserInteractionEnabled(true);
 }
 
-void OrderProgressVC::startTimedOut() {
+void OrderProgressVC::startUnanswered() {
+  start_timeout_.reset();
   if (auto hud = start_hud_.lock()) hud->hide(true);
   if (auto start = startWalkBtn_.lock()) start->setUserInteractionEnabled(true);
 }

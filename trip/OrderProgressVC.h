@@ -173,7 +173,7 @@ class OrderProgressVC final : public BaseVC,
   // Start, cancel, finish
   void startArrived();
   void startFailed();
-  void startTimedOut();
+  void startUnanswered();
   void cancelWithReason(const std::string& reason);
   void cancelFailed(const std::string& error);
   void reverseGeocodeWalker();

@@ -39,9 +39,10 @@ SessionForm::ReplyHandler billAndOrder(ResponseModel::SuccessBlock success,
 
 void OrderProgressAPI::walkStartedWithOrderID(const Value& orderId, const Value& address,
                                               Coordinate coordinate, SuccessBlock success,
-                                              ErrorBlock error) {
+                                              ErrorBlock error, NoReplyBlock noReply) {
   walkForm(orderId, address, coordinate)
-      .send("walker/walk-started", FacadeReply::unmapped(std::move(success), std::move(error)));
+      .send("walker/walk-started", FacadeReply::unmapped(std::move(success), std::move(error)), {},
+            std::move(noReply));
 }
 
 void OrderProgressAPI::walkCompleteWithOrderID(const Value& orderId, const Value& address,

@@ -15,19 +15,24 @@
 
 #include "app/model/Coordinate.h"
 #include "app/net/ResponseModel.h"
+#include "app/net/SessionForm.h"
 #include "platform/foundation/Value.h"
 
 class OrderProgressAPI final {
  public:
   using SuccessBlock = ResponseModel::SuccessBlock;
   using ErrorBlock = ResponseModel::ErrorBlock;
+  // The request ended without a reply (a transfer that failed, a status outside 200-299).
+  using NoReplyBlock = SessionForm::Completion;
 
   OrderProgressAPI() = delete;
 
   // "walker/walk-started" with "location" (the empty text for an absent or empty address) and the
-  // coordinate in single precision. Success: (the whole reply, none).
+  // coordinate in single precision. Success: (the whole reply, none). `noReply` runs when the
+  // request ends without a reply.
   static void walkStartedWithOrderID(const platform::Value& orderId, const platform::Value& address,
-                                     Coordinate coordinate, SuccessBlock success, ErrorBlock error);
+                                     Coordinate coordinate, SuccessBlock success, ErrorBlock error,
+                                     NoReplyBlock noReply = {});
   // "walker/walk-completed", with the form of walkStartedWithOrderID(). Success: ([data "bill"
   // as a Bill, data "order" as an Order], none).
   static void walkCompleteWithOrderID(const platform::Value& orderId,

@@ -85,6 +85,7 @@ TEST_P(AutomaticLoginTest, ShowsTheOverlayTitleOfTheNetworkAndLogsInWithTheStore
   transport_->fail(transport_->indexOf("walker/login"), platform::TransportError{});
   loop_.runUntilIdle();
   EXPECT_EQ(delegate_->loadingView() != nullptr, GetParam().keptWithoutReply);
+  EXPECT_EQ(shownAlerts().empty(), GetParam().keptWithoutReply) << "the offer to try again";
   if (GetParam().keptWithoutReply) {
     EXPECT_EQ(delegate_->loadingView()->titleView()->text(), GetParam().title);
   }
@@ -156,14 +157,38 @@ TEST_F(LoginTest, TheAccountOfARefusedReplyIsStored) {
 }
 
 TEST_F(LoginTest, NoReplyOnlyTakesTheLoadingOverlayDown) {
-  launchWithStoredLogin();
+  loginFromTheLoginScreen();
+  delegate_->showLoadingWithTitle("LOGIN");
   transport_->fail(transport_->indexOf("walker/login"), platform::TransportError{});
   loop_.runUntilIdle();
 
   EXPECT_EQ(delegate_->loadingView(), nullptr);
   EXPECT_TRUE(shownAlerts().empty());
+  EXPECT_THAT(stack(), ElementsAre("homeVC", "loginVC"));
+}
+
+TEST_F(LoginTest, AnAutomaticLoginWithoutAReplyOffersToTryAgainWithTheStoredLogin) {
+  launchWithStoredLogin();
+  transport_->fail(transport_->indexOf("walker/login"), platform::TransportError{});
+  loop_.runUntilIdle();
+
+  EXPECT_EQ(delegate_->loadingView(), nullptr);
+  EXPECT_THAT(shownAlerts(), ElementsAre(ShownAlert{"", "登陆失败！", {"OK"}}));
   EXPECT_NE(std::dynamic_pointer_cast<BaseViewController>(rootScreen()), nullptr);
   EXPECT_EQ(defaults().stringForKey("password"), "secret");
+
+  AlertView::visibleAlerts().back()->tapButton("OK");
+  loop_.runUntilIdle();
+  ASSERT_NE(delegate_->loadingView(), nullptr);
+  EXPECT_EQ(delegate_->loadingView()->titleView()->text(), BaseViewController::kLoadingTitle);
+  ASSERT_EQ(requestsTo("walker/login"), 2U);
+  const Dictionary& form = transport_->requests()[transport_->indexOf("walker/login")].form;
+  EXPECT_EQ(form["phone"], Value("13800000000"));
+  EXPECT_EQ(form["password"], Value("secret"));
+
+  answerLogin(loginReply({}));
+  EXPECT_EQ(delegate_->loadingView(), nullptr);
+  EXPECT_EQ(stack().back(), "ListeningOrderVC");
 }
 
 TEST_F(LoginTest, WithNoOrderUnderWayTheListeningScreenIsPushedAboveTheLoginScreen) {

@@ -59,15 +59,6 @@ class FaultsTest : public ::testing::Test {
   bool onDuty() {
     return server_.dispatchData().driverWithPhone("13300000000")->walker["is_active"] == Value(1);
   }
-  // Whether he goes on duty within the time, as the server's own threads act.
-  bool goesOnDuty(std::chrono::seconds within) {
-    const auto end = std::chrono::steady_clock::now() + within;
-    while (!onDuty()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-  }
 
   StandinServer server_;
   platform::CurlTransport transport_;
@@ -94,12 +85,9 @@ TEST_P(FaultKindTest, TheRequestEndsWithoutAReplyAndIsActedOnAsTheFaultSays) {
   EXPECT_EQ(outcome.error->kind, fault.error) << outcome.error->message;
   EXPECT_EQ(outcome.error->status, fault.status);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
-  if (fault.actedOn) {
-    // A delayed request is acted on once its delay is over, after the application gave up.
-    EXPECT_TRUE(goesOnDuty(std::chrono::seconds(5)));
-  } else {
-    EXPECT_FALSE(onDuty());
-  }
+  // A delayed request nobody waits for any more is dropped when its delay is over.
+  std::this_thread::sleep_for(std::chrono::seconds(fault.name == std::string("delay") ? 2 : 0));
+  EXPECT_EQ(onDuty(), fault.actedOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FaultCase{"error-page", TransportError::Kind::Status, 500, false},
                       FaultCase{"garbage", TransportError::Kind::Parse, 200, false},
                       FaultCase{"truncated", TransportError::Kind::Parse, 200, true},
-                      FaultCase{"delay", TransportError::Kind::Connection, 0, true},
+                      FaultCase{"delay", TransportError::Kind::Connection, 0, false},
                       FaultCase{"close", TransportError::Kind::Connection, 0, false}),
     [](const auto& tested) {
       std::string name = tested.param.name;
@@ -128,14 +116,15 @@ TEST_F(FaultsTest, ATruncatedReplyIsTheFirstHalfOfThePathsOwnReply) {
   EXPECT_EQ(reply->body, R"({"succ)");
 }
 
-TEST_F(FaultsTest, ADelayWithinTheTimeOutBringsTheWholeReplyLate) {
-  switchOn({{"path", "walker/check-state"}, {"fault", "delay"}, {"seconds", "0.5"}});
+TEST_F(FaultsTest, ADelayWithinTheTimeOutBringsTheReplyLateAndIsActedOn) {
+  switchOn({{"path", "walker/toggle-state"}, {"fault", "delay"}, {"seconds", "0.5"}});
 
   const auto started = std::chrono::steady_clock::now();
-  const Outcome outcome = post("walker/check-state", kDriver, 10.0);
+  const Outcome outcome = post("walker/toggle-state", kDriver, 10.0);
 
   EXPECT_FALSE(outcome.error);
-  EXPECT_EQ(outcome.reply["data"]["is_active"], Value(0));
+  EXPECT_EQ(outcome.reply["data"]["is_active"], Value(1));
+  EXPECT_TRUE(onDuty());
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
 }
 

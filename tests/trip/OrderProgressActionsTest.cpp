@@ -31,7 +31,8 @@ Dictionary refusal(int code) {
 
 // ---- Start
 
-enum class Answer { Success, Refusal, LoginExpired, None };
+// None: the request has not ended when the time-out is up; Unanswered: it ended without a reply.
+enum class Answer { Success, Refusal, LoginExpired, None, Unanswered };
 
 struct StartCase {
   const char* name;
@@ -74,6 +75,12 @@ TEST_P(StartTest, StartsTheTripOrSaysItFailed) {
       loop_.runFor(kReplyTimeout - 1);
       EXPECT_TRUE(shown->isShown()) << "it waits as long as the request may take";
       break;
+    case Answer::Unanswered:
+      transport_->fail(transport_->indexOf(kStarted), {TransportError::Kind::Status, 500});
+      loop_.runFor(platform::ui::ProgressHUD::kAnimationDuration);
+      EXPECT_FALSE(shown->isShown()) << "at once, not at the end of the time-out";
+      EXPECT_TRUE(start->isUserInteractionEnabled());
+      break;
   }
   EXPECT_EQ(shown->labelText(), c.overlay);
   loop_.runFor(1.5);
@@ -95,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartCase{"Success", Answer::Success, true, "请求中...", false},
                       StartCase{"Refusal", Answer::Refusal, false, "点击失败", true},
                       StartCase{"LoginExpired", Answer::LoginExpired, false, "点击失败", true},
-                      StartCase{"NoReply", Answer::None, false, "请求中...", true}),
+                      StartCase{"NoAnswer", Answer::None, false, "请求中...", true},
+                      StartCase{"EndedWithoutReply", Answer::Unanswered, false, "请求中...", true}),
     app::test::CaseName());
 
 TEST_F(OrderProgressFixture, AStartNamesTheNextReceiver) {

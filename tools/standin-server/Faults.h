@@ -5,8 +5,9 @@
 //   "error-page"  HTTP 500 with an HTML page; the request is not acted on
 //   "garbage"     200 "application/json" with a body that is not JSON; not acted on
 //   "truncated"   the path's own reply cut in half: the request was acted on, its reply lost
-//   "delay"       the path's own reply, acted on after "seconds" (kDefaultDelaySeconds, longer
-//                 than the application's default time-out): the application has given up by then
+//   "delay"       the request held for "seconds" (kDefaultDelaySeconds, longer than the
+//                 application's default time-out), then answered as usual, unless the client has
+//                 given up waiting by then: such a request is dropped, not acted on
 //   "close"       the connection closed without a reply; not acted on
 //   "none"        the fault of that path (or the one for every path) switched off
 //

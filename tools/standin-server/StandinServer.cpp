@@ -81,20 +81,31 @@ bool joins(int socket, int localPort, int remotePort) {
   return port(local) == localPort && port(remote) == remotePort;
 }
 
-// Ends the request's connection without a reply. httplib hands a handler no socket, so the
-// connection is found among the process's open descriptors by its two ports; httplib's own write
-// of the reply then fails and it closes the socket.
-void closeConnection(const httplib::Request& request) {
+// The socket of the request's connection. httplib hands a handler no socket, so it is found
+// among the process's open descriptors by the connection's two ports.
+std::optional<int> socketOf(const httplib::Request& request) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
     const std::string name = entry.path().filename().string();
     int socket = -1;
     if (std::from_chars(name.data(), name.data() + name.size(), socket).ec != std::errc()) continue;
-    if (joins(socket, request.local_port, request.remote_port)) {
-      shutdown(socket, SHUT_RDWR);
-      return;
-    }
+    if (joins(socket, request.local_port, request.remote_port)) return socket;
   }
+  return std::nullopt;
+}
+
+// Ends the request's connection without a reply: httplib's own write of the reply then fails
+// and it closes the socket.
+void closeConnection(const httplib::Request& request) {
+  if (const std::optional<int> socket = socketOf(request)) shutdown(*socket, SHUT_RDWR);
+}
+
+// Whether the client has closed its end (it gave up waiting).
+bool clientGone(const httplib::Request& request) {
+  const std::optional<int> socket = socketOf(request);
+  if (!socket) return true;
+  char byte = 0;
+  return recv(*socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 void respond(httplib::Response& response, const ScriptedReply& reply) {
@@ -131,6 +142,8 @@ struct StandinServer::Impl {
           return closeConnection(request);
         case Fault::Kind::Delay:
           faults.wait(fault->delaySeconds);
+          // What nobody waits for any more is dropped, not acted on.
+          if (clientGone(request)) return closeConnection(request);
           break;
         case Fault::Kind::Truncated:
           break;
