@@ -27,6 +27,9 @@ namespace HttpReply {
 // gives its text; any other body gives its parsed JSON or a Parse error.
 HttpResult read(int status, std::string_view contentType, std::string_view body,
                 const std::vector<std::string>& extraTypes);
+// A download: a status outside 200-299 gives a Status error; any other reply gives the body's
+// bytes.
+HttpResult readBytes(int status, std::string_view body);
 
 }  // namespace HttpReply
 }  // namespace platform

@@ -42,6 +42,9 @@ struct HttpRequest {
   Dictionary form = {};
   std::vector<MultipartFile> files = {};            // non-empty: a multipart POST
   std::vector<std::string> extraContentTypes = {};  // accepted besides the JSON types
+  // The reply is the body's bytes, of any content type (a download); a status outside 200-299
+  // is still an error.
+  bool rawBody = false;
   double timeoutSeconds = 60.0;
   // Optional: the fraction of the body sent so far (0 to 1), on the main queue, before the
   // completion.

@@ -102,6 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                   TransportError::Kind::Status}),
     [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(CurlTransportTest, ADownloadGivesTheBodysBytesOfAnyTypeButStillNeedsA2xxStatus) {
+  const std::string png("\x89PNG\r\n\x1a\n\0\0", 10);
+  server_.script("/images/p.png", {200, "image/png", png});
+  server_.script("/images/gone.png", {404, "image/png", png});
+
+  const Outcome found = exchange({.method = "GET", .url = url("images/p.png"), .rawBody = true});
+  const Outcome gone = exchange({.method = "GET", .url = url("images/gone.png"), .rawBody = true});
+
+  EXPECT_EQ(found.reply, Value(Bytes(png.begin(), png.end())));
+  EXPECT_FALSE(found.error.has_value());
+  ASSERT_TRUE(gone.error.has_value());
+  EXPECT_EQ(gone.error->kind, TransportError::Kind::Status);
+  EXPECT_TRUE(gone.reply.isAbsent());
+}
+
 TEST_F(CurlTransportTest, PostSendsTheFormInOrderInTheBody) {
   server_.script("/walker/login", {200, "application/json", "{}"});
   const Dictionary form{{"phone", "138 0000+1"},
