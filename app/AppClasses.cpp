@@ -10,12 +10,8 @@ using platform::ui::ClassRegistry;
 namespace {
 
 // Scenes of the screens the start-up and the router open, built later.
-constexpr const char* kPlaceholderScenes[] = {"homeVC",           "loginVC",         "registerVC",
-                                              "ListeningOrderVC", "orderProgressVC", "rewardVC",
-                                              "rewardNoMoneyVC"};
-// Screens the router builds in code, made by class name.
-constexpr const char* kPlaceholderClasses[] = {"VLOrderProgressViewController",
-                                               "VLAppraiseViewController"};
+constexpr const char* kPlaceholderScenes[] = {"homeVC", "loginVC", "registerVC", "ListeningOrderVC",
+                                              "orderProgressVC"};
 
 }  // namespace
 
@@ -23,9 +19,5 @@ void AppClasses::registerAll() {
   for (const char* identifier : kPlaceholderScenes) {
     ClassRegistry::registerPlaceholder(
         identifier, [identifier] { return PlaceholderViewController::create(identifier); });
-  }
-  for (const char* className : kPlaceholderClasses) {
-    ClassRegistry::registerViewController(
-        className, [className] { return PlaceholderViewController::create(className); });
   }
 }

@@ -1,6 +1,6 @@
 // AppClasses: registers the application's screen classes with the layout loader, before any
-// layout loads. Scenes and code-built screens that are not built yet get placeholder screens that
-// show their identifier or class name.
+// layout loads. Scenes that are not built yet get placeholder screens that show their
+// identifier.
 //
 //   AppClasses::registerAll();   // VLAppDelegate::create() does it
 //
