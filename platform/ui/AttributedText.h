@@ -19,9 +19,9 @@ namespace platform::ui {
 enum class UnderlineStyle { None = 0, Single = 1 };
 
 struct TextRun {
-  std::string text;
-  std::optional<Color> color;
-  std::optional<Font> font;
+  std::string text = {};
+  std::optional<Color> color = {};
+  std::optional<Font> font = {};
   UnderlineStyle underline = UnderlineStyle::None;
   bool operator==(const TextRun&) const = default;
 };
