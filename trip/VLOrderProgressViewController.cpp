@@ -74,6 +74,8 @@ std::int64_t VLOrderProgressViewController::status() const {
 
 void VLOrderProgressViewController::viewDidLoad() {
   setUpDefaultUI();
+  // The bar names the order's own step from the start, not the nib's until the first refresh.
+  redraw();
   initArguments();
   VLBaseLocationManager::sharedInstance()->requestOnceLocation();
   location_updated_observer_ = platform::NotificationCenter::defaultCenter().addObserver(

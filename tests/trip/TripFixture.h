@@ -19,6 +19,7 @@
 #include "app/location/VLBaseLocationManager.h"
 #include "platform/foundation/Json.h"
 #include "platform/services/ImageDownloader.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/trip/ScriptedLocationManager.h"
@@ -27,6 +28,14 @@
 namespace trip::test {
 
 using app::test::CaseName;
+
+// A reply of the dispatch server: a success with that "data", or a refusal with that code.
+inline platform::Value successWith(platform::Dictionary data) {
+  return platform::Dictionary{{"success", 1}, {"data", std::move(data)}};
+}
+inline platform::Value refusal(int code) {
+  return platform::Dictionary{{"success", 0}, {"error_code", code}};
+}
 
 class TripFixture : public app::test::SessionFixture {
  protected:
@@ -74,16 +83,27 @@ class TripFixture : public app::test::SessionFixture {
     return transport_->requests().at(transport_->indexOf(path)).form;
   }
 
+  // The storyboard scenes of the main navigation stack, bottom first ("" for a screen of none).
+  std::vector<std::string> scenes() const {
+    std::vector<std::string> identifiers;
+    for (const auto& screen : navigation()->viewControllers()) {
+      identifiers.push_back(screen->storyboardIdentifier());
+    }
+    return identifiers;
+  }
+
   // The front-most overlay shown on the window's root view; null when none.
   std::shared_ptr<platform::ui::ProgressHUD> overlay() const {
     return platform::ui::ProgressHUD::HUDForView(delegate_->window()->rootViewController()->view());
   }
 
-  static platform::Value successWith(platform::Dictionary data) {
-    return platform::Dictionary{{"success", 1}, {"data", std::move(data)}};
-  }
-  static platform::Value refusal(int code) {
-    return platform::Dictionary{{"success", 0}, {"error_code", code}};
+  // The first shown button of the view with that title; null when there is none.
+  static std::shared_ptr<platform::ui::Button> buttonTitled(
+      const std::shared_ptr<platform::ui::View>& view, std::string_view title) {
+    for (const auto& button : view->findViews<platform::ui::Button>()) {
+      if (button->currentTitle() == title) return button;
+    }
+    return nullptr;
   }
 
   std::shared_ptr<ScriptedLocationManager> locations_ = ScriptedLocationManager::create();
