@@ -13,7 +13,7 @@
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/services/ImageDownloader.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
@@ -112,9 +112,9 @@ void VLAppraiseViewController::showOrder(const Value& orders) {
     name->setText(walker ? TripText::field(walker->name) : std::string());
   }
   if (auto portrait = userImage_.lock()) {
-    platform::services::ImageDownloader::shared().setImage(
-        *portrait, walker ? TripText::field(walker->portrait) : std::string(),
-        Image::named("default_user"));
+    platform::services::ImageLoader::shared().setImage(
+        portrait, walker ? TripText::field(walker->portrait) : std::string(), nullptr,
+        platform::services::ImageLoadOptions::None);
   }
   const auto owner = order->owner.objectAs<Owner>();
   setHistoryRating(owner ? owner->rating.integerValue() : 0);

@@ -6,7 +6,7 @@
 #include "app/model/Walker.h"
 #include "app/ui/CRBoostView.h"
 #include "app/ui/LoadNib.h"
-#include "platform/services/ImageDownloader.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
 #include "trip/TripText.h"
 
@@ -73,10 +73,11 @@ void VLWalkerInformationView::setPassengerEntity(
   const std::shared_ptr<Order> order = passenger_entity_ ? passenger_entity_->order : nullptr;
   const auto walker = order ? order->walker.objectAs<Walker>() : nullptr;
   if (auto photo = btnUserPhoto()) {
-    platform::services::ImageDownloader::shared().setImage(
-        *photo, platform::ui::ControlState::Normal,
+    using platform::services::ImageLoadOptions;
+    platform::services::ImageLoader::shared().setImage(
+        photo, platform::ui::ControlState::Normal,
         walker ? TripText::field(walker->portrait) : std::string(), Image::named("default_user"),
-        platform::services::ImageDownloader::Options::RetryFailed);
+        ImageLoadOptions::RetryFailed | ImageLoadOptions::LowPriority);
   }
   showText(lblDriverName(), walker ? TripText::field(walker->name) : std::string());
   showText(lblStartAddress(),

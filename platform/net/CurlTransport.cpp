@@ -39,7 +39,7 @@ struct Transfer {
   std::function<void(double)> uploadProgress;
   curl_off_t uploadedReported = -1;
   std::vector<std::string> extraContentTypes;
-  bool rawBody = false;
+  bool rawReply = false;
   std::string responseBody;
   std::array<char, CURL_ERROR_SIZE> errorBuffer{};
   MimeHandle mime;
@@ -141,8 +141,7 @@ HttpResult resultOf(Transfer& transfer, CURLcode code) {
   const char* contentType = nullptr;
   curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
   curl_easy_getinfo(transfer.easy.get(), CURLINFO_CONTENT_TYPE, &contentType);
-  if (transfer.rawBody)
-    return HttpReply::readBytes(static_cast<int>(status), transfer.responseBody);
+  if (transfer.rawReply) return HttpReply::readRaw(static_cast<int>(status), transfer.responseBody);
   return HttpReply::read(static_cast<int>(status), contentType != nullptr ? contentType : "",
                          transfer.responseBody, transfer.extraContentTypes);
 }
@@ -246,7 +245,7 @@ CurlTransport::~CurlTransport() = default;
 void CurlTransport::send(HttpRequest request, HttpCompletion completion) {
   auto transfer = std::make_unique<Transfer>();
   transfer->extraContentTypes = std::move(request.extraContentTypes);
-  transfer->rawBody = request.rawBody;
+  transfer->rawReply = request.rawReply;
   transfer->completion = std::move(completion);
   transfer->uploadProgress = std::move(request.uploadProgress);
   transfer->transportAlive = alive_;

@@ -62,7 +62,7 @@ HttpResult read(int status, std::string_view contentType, std::string_view body,
   return {Value(), errorOf(TransportError::Kind::Parse, status, "The reply is not valid JSON")};
 }
 
-HttpResult readBytes(int status, std::string_view body) {
+HttpResult readRaw(int status, std::string_view body) {
   if (!succeeded(status)) return statusError(status);
   return {Value(Bytes(body.begin(), body.end())), std::nullopt};
 }

@@ -50,14 +50,16 @@ struct ReplyCase {
   std::vector<std::string> extraContentTypes;
   Value expected;
   std::optional<TransportError::Kind> error;
+  bool rawReply = false;
 };
 
 class CurlReplyTest : public CurlTransportTest, public testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(CurlReplyTest, ReadsTheReply) {
   server_.script("/walker/reply", GetParam().scripted);
-  const Outcome outcome =
-      exchange({.url = url("walker/reply"), .extraContentTypes = GetParam().extraContentTypes});
+  const Outcome outcome = exchange({.url = url("walker/reply"),
+                                    .extraContentTypes = GetParam().extraContentTypes,
+                                    .rawReply = GetParam().rawReply});
 
   EXPECT_EQ(outcome.reply, GetParam().expected);
   ASSERT_EQ(outcome.error.has_value(), GetParam().error.has_value());
@@ -99,23 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {500, "application/json", kEnvelopeJson},
                   {},
                   Value(),
-                  TransportError::Kind::Status}),
+                  TransportError::Kind::Status},
+        // A file's bytes pass untouched, zero bytes included, whatever the type says.
+        ReplyCase{"RawFileOfAnyType",
+                  {200, "image/png", std::string("\x89PNG\0\x01", 6)},
+                  {},
+                  Value(Bytes{0x89, 'P', 'N', 'G', 0, 1}),
+                  {},
+                  true},
+        ReplyCase{"RawJsonIsNotParsed",
+                  {200, "application/json", "{}"},
+                  {},
+                  Value(Bytes{'{', '}'}),
+                  {},
+                  true},
+        ReplyCase{"RawMissingFile",
+                  {404, "text/plain", "not found"},
+                  {},
+                  Value(),
+                  TransportError::Kind::Status,
+                  true}),
     [](const auto& test) { return std::string(test.param.name); });
-
-TEST_F(CurlTransportTest, ADownloadGivesTheBodysBytesOfAnyTypeButStillNeedsA2xxStatus) {
-  const std::string png("\x89PNG\r\n\x1a\n\0\0", 10);
-  server_.script("/images/p.png", {200, "image/png", png});
-  server_.script("/images/gone.png", {404, "image/png", png});
-
-  const Outcome found = exchange({.method = "GET", .url = url("images/p.png"), .rawBody = true});
-  const Outcome gone = exchange({.method = "GET", .url = url("images/gone.png"), .rawBody = true});
-
-  EXPECT_EQ(found.reply, Value(Bytes(png.begin(), png.end())));
-  EXPECT_FALSE(found.error.has_value());
-  ASSERT_TRUE(gone.error.has_value());
-  EXPECT_EQ(gone.error->kind, TransportError::Kind::Status);
-  EXPECT_TRUE(gone.reply.isAbsent());
-}
 
 TEST_F(CurlTransportTest, PostSendsTheFormInOrderInTheBody) {
   server_.script("/walker/login", {200, "application/json", "{}"});

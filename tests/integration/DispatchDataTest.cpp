@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/foundation/Json.h"
+#include "tests/integration/AnsweredReply.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace standin {
@@ -15,15 +16,6 @@ namespace {
 
 using platform::Dictionary;
 using platform::Value;
-
-// The parsed body of the answer; absent when there was none.
-Value answered(DispatchData& data, std::string_view path, const Dictionary& form) {
-  const std::optional<ScriptedReply> reply = data.answer(path, form);
-  if (!reply) return Value();
-  EXPECT_EQ(reply->status, 200);
-  EXPECT_EQ(reply->contentType, "application/json");
-  return platform::Json::parse(reply->body).value_or(Value());
-}
 
 Dictionary registration(std::string phone, std::string code) {
   return {{"phone", std::move(phone)},

@@ -26,6 +26,7 @@
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
 #include "tools/standin-server/DispatchData.h"
+#include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace {
@@ -116,6 +117,39 @@ TEST_F(LoginResumeTest, ADriverWithAnOrderUnderWayLandsOnThatOrdersScreen) {
   ASSERT_NE(login, requests.end());
   EXPECT_EQ(login->form["phone"], Value("13800000000"));
   EXPECT_EQ(login->form["device_type"], Value("ios"));
+}
+
+TEST_F(LoginResumeTest, TheDriversReportAndTheReferenceCachesAreAnswered) {
+  VLCityManager::loadAllCity();
+  launchLoggedInAs("13800000000", "123456");
+  const auto reported = [this] {
+    const auto requests = server_.requests();
+    return std::ranges::any_of(requests, [](const auto& r) { return r.path == "/walker/report"; });
+  };
+  const auto stored = [](std::string_view table) {
+    return VLSQLiteManager::arrayWithTableName(table).size();
+  };
+  ASSERT_TRUE(RunLoop::main().runUntil(
+      [&] {
+        return reported() && stored(VLCityManager::kCityTable) > 0 &&
+               stored(VLCityManager::kWalkerTypeTable) > 0;
+      },
+      kWaitSeconds));
+  // The rows go in on a background queue; the caches hold every entry at once.
+  EXPECT_EQ(VLCityManager::allCity().size(), standin::ReferenceData::locales().size());
+  EXPECT_EQ(VLCityManager::allWalkerType().size(), standin::ReferenceData::walkerTypes().size());
+  ASSERT_NE(VLCityManager::sharedManager().cityWithCityID(Value(1)), nullptr);
+
+  // The open order was looked up and is still under way, so the report names it.
+  const auto requests = server_.requests();
+  const auto detail = std::ranges::find_if(
+      requests, [](const auto& r) { return r.path == "/walker/order-detail"; });
+  ASSERT_NE(detail, requests.end());
+  EXPECT_EQ(detail->form["order_id"], Value("101"));
+  const auto report =
+      std::ranges::find_if(requests, [](const auto& r) { return r.path == "/walker/report"; });
+  EXPECT_EQ(report->form["order_id"], Value("101"));
+  EXPECT_EQ(report->form["token"], Value("standin-token-1"));
 }
 
 TEST_F(LoginResumeTest, ADriverWithoutOrdersGetsTheListeningScreenPushed) {

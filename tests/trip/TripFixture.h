@@ -18,7 +18,7 @@
 
 #include "app/location/VLBaseLocationManager.h"
 #include "platform/foundation/Json.h"
-#include "platform/services/ImageDownloader.h"
+#include "platform/services/ImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/app/SessionFixture.h"
@@ -43,13 +43,13 @@ class TripFixture : public app::test::SessionFixture {
     SessionFixture::SetUp();
     TripClasses::registerAll();
     VLBaseLocationManager::overrideSharedInstance(locations_);
-    platform::services::ImageDownloader::shared().setTransport(images_);
+    platform::services::ImageLoader::shared().setTransport(images_);
     launchLoggedOut();
     storeSession();
   }
   void TearDown() override {
     SessionFixture::TearDown();
-    platform::services::ImageDownloader::shared().reset();
+    platform::services::ImageLoader::shared().reset();
     VLBaseLocationManager::overrideSharedInstance(nullptr);
   }
 

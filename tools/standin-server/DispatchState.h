@@ -49,6 +49,8 @@ struct DispatchState {
   std::vector<Driver> drivers;
   // Every order: "id" is its id, "walker_id" its driver's, 0 while it is offered to all.
   std::vector<platform::Dictionary> orders;
+  // Each driver's last location report ("latitude", "longitude", "time", "order_id"), by id.
+  std::map<std::int64_t, platform::Dictionary> lastReports;
   std::int64_t nextWalkerId = 100;
 
   Driver* driverWithPhone(std::string_view phone);

@@ -30,6 +30,9 @@ if [ $# -ge 3 ]; then
 <plist version="1.0"><dict>
 <key>ServerBaseAddress</key><string>$address</string>
 <key>ServerSecondBaseAddress</key><string>$address</string>
+<key>GeocoderAddress</key><string>${address}geocoder/</string>
+<key>StorageBaseAddress</key><string>${address}storage/</string>
+<key>AppStoreLookupAddress</key><string>${address}lookup</string>
 </dict></plist>
 PLIST
   export VARLO_SETTINGS_FILE="$data/settings.plist"
