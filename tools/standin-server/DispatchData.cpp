@@ -3,9 +3,13 @@
 #include <utility>
 
 #include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/OrderCheckRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
+#include "tools/standin-server/PassengerTripRoutes.h"
+#include "tools/standin-server/RatingRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
+#include "tools/standin-server/RewardRoutes.h"
 
 using platform::Dictionary;
 using platform::Value;
@@ -17,6 +21,11 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addOrderRoutes(routes_);
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
+  addPassengerTripRoutes(routes_);
+  addRatingRoutes(routes_);
+  addOrderCheckRoutes(routes_);
+  // Last: it takes reward orders out of the completion registered before it.
+  addRewardRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
