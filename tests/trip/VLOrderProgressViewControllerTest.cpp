@@ -91,7 +91,7 @@ TEST_F(ProgressScreenTest, BuildsTheMapTheBarThePanelAndTheCallButton) {
   EXPECT_EQ(screen_->mapView()->frame(), platform::ui::Rect(0, 0, width, height - barHeight));
   EXPECT_TRUE(screen_->mapView()->showsUserLocation());
   const auto panel = screen_->walkerInfoView()->frame();
-  EXPECT_EQ(panel.origin, platform::ui::Point((width - panel.width()) * 0.5, 10));
+  EXPECT_EQ(panel.origin, (platform::ui::Point{(width - panel.width()) * 0.5, 10}));
   const auto call = std::dynamic_pointer_cast<platform::ui::Button>(
       screen_->navigationItem().rightBarButtonItem()->customView());
   ASSERT_NE(call, nullptr);
