@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "account/FormAlert.h"
+#include "account/FormFields.h"
 #include "account/LanguageText.h"
 #include "app/net/AFNHelper.h"
 #include "app/net/VLNetworkManager.h"
@@ -41,10 +42,7 @@ std::optional<std::int64_t> decimal(std::string_view text) {
 
 SmsCodeRequest::PhoneSource SmsCodeRequest::typedPhone(
     std::weak_ptr<platform::ui::TextField> field) {
-  auto typed = [field] {
-    const auto shown = field.lock();
-    return shown ? shown->text() : std::string();
-  };
+  auto typed = [field] { return FormFields::textOf(field); };
   return {typed, [typed] { return Value(typed()); }};
 }
 

@@ -10,8 +10,7 @@ using platform::ui::ClassRegistry;
 namespace {
 
 // Scenes of the screens the start-up and the router open, built later.
-constexpr const char* kPlaceholderScenes[] = {"homeVC", "loginVC", "registerVC", "ListeningOrderVC",
-                                              "orderProgressVC"};
+constexpr const char* kPlaceholderScenes[] = {"ListeningOrderVC"};
 
 }  // namespace
 

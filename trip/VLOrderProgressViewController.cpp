@@ -20,8 +20,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/WebView.h"
 #include "trip/NetworkFailureOverlay.h"
+#include "trip/PhoneCall.h"
 #include "trip/VLOrderPriceListViewController.h"
 
 using platform::Dictionary;
@@ -293,12 +293,7 @@ void VLOrderProgressViewController::btnCallOnClick() {
   const auto walker = passenger_entity_ && passenger_entity_->order
                           ? passenger_entity_->order->walker.objectAs<Walker>()
                           : nullptr;
-  const std::string phone = walker ? dialable(walker->phone) : "";
-  const auto host = keyWindowRootView();
-  if (phone.empty() || !host) return;
-  auto call = platform::ui::WebView::create();
-  host->addSubview(call);
-  call->loadRequest("tel:" + phone);
+  PhoneCall::dial(keyWindowRootView(), walker ? dialable(walker->phone) : "");
 }
 
 // ---- The bottom bar's steps

@@ -12,15 +12,29 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/AccountClasses.h"
+#include "app/LoadingOverlay.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
 #include "tests/app/SessionFixture.h"
 
 namespace account::test {
+
+// Names a case of a parameterised test after its `name` member in test listings. A test file
+// brings it into the namespace of its cases: using account::test::PrintTo;
+template <class Case>
+requires requires(const Case& tested) {
+  tested.name;
+}
+void PrintTo(const Case& tested, std::ostream* out) {
+  *out << tested.name;
+}
 
 // An alert as the driver reads it.
 struct ShownAlert {
@@ -59,6 +73,24 @@ class AccountFixture : public app::test::SessionFixture {
   template <class T>
   std::shared_ptr<T> topAs() const {
     return std::dynamic_pointer_cast<T>(navigation()->topViewController());
+  }
+  // The screen's view named by the outlet, as T; null when there is none of that type.
+  template <class T = platform::ui::View>
+  static std::shared_ptr<T> named(platform::ui::ViewController& screen, std::string_view name) {
+    return std::dynamic_pointer_cast<T>(screen.view()->viewNamed(name));
+  }
+  // Taps the screen's button titled so (a button the scene gives no outlet).
+  static bool tapTitled(platform::ui::ViewController& screen, std::string_view title) {
+    for (const auto& button : screen.view()->findViews<platform::ui::Button>()) {
+      if (button->currentTitle() == title) return button->tap();
+    }
+    return false;
+  }
+  // The title of the application's loading overlay; none when it is not up.
+  std::optional<std::string> loadingTitle() const {
+    const auto& overlay = delegate_->loadingView();
+    if (!overlay) return std::nullopt;
+    return overlay->titleView()->text();
   }
   // The form of the latest request to the path.
   const platform::Dictionary& sentForm(std::string_view path) const {

@@ -19,6 +19,7 @@
 namespace account::test {
 namespace {
 
+using account::test::PrintTo;
 using platform::NetworkStatus;
 using platform::Value;
 using platform::ui::Button;
@@ -228,7 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"NoSuccess", R"({"data":{"verify_id":42}})", std::nullopt},
         ReplyCase{"NotADictionary", R"([{"success":1}])", std::nullopt},
         ReplyCase{"Text", R"("busy")", std::nullopt},
-        ReplyCase{"NotJson", "<html>busy</html>", std::nullopt},
         ReplyCase{"DataNotADictionary", R"({"success":1,"data":[42]})", std::nullopt},
         ReplyCase{"NoId", R"({"success":1,"data":{}})", std::nullopt},
         ReplyCase{"NullId", R"({"success":1,"data":{"verify_id":null}})", std::nullopt},

@@ -18,11 +18,13 @@
 #include "app/store/VLCityManager.h"
 #include "app/store/VLSQLiteManager.h"
 #include "platform/foundation/Directories.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/app/ScreenStandIns.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
 #include "tools/standin-server/DispatchData.h"
@@ -47,6 +49,7 @@ class LoginResumeTest : public ::testing::Test {
     Application::shared().reset();
     StartupSeams::reset();
     AFNHelper::setTransport(nullptr);
+    app::test::registerScreenStandIns();
   }
   void TearDown() override {
     for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
@@ -84,6 +87,12 @@ class LoginResumeTest : public ::testing::Test {
   bool waitForScreen(const std::string& identifier) {
     return RunLoop::main().runUntil(
         [&] { return top() != nullptr && top()->identifier() == identifier; }, kWaitSeconds);
+  }
+
+  // The "verify_id" the server hands out for a code sent to the phone.
+  Value verifyIdFor(const std::string& phone) {
+    const auto reply = server_.dispatchData().answer("/walker/message-verify", {{"phone", phone}});
+    return platform::Json::parse(reply ? reply->body : "").value_or(Value())["data"]["verify_id"];
   }
 
   platform::testing::TempFolder folder_;
@@ -176,15 +185,14 @@ TEST_F(LoginResumeTest, ARegisteredDriverIsLoggedInAndListens) {
   ASSERT_TRUE(waitForScreen("homeVC"));
   OrderStatusSwitchManager::jumpToRegisterWithVC(navigation()->topViewController());
 
-  LoginUtil::registerOwnerWithParam(
-      {{"phone", "13700000000"},
-       {"password", "pw"},
-       {"verify_id", 5},
-       {"verify_code", std::string(standin::kVerifyCode)},
-       {"portrait", ""},
-       {"name", "赵六"},
-       {"recommend_by", ""}},
-      navigation()->topViewController());
+  LoginUtil::registerOwnerWithParam({{"phone", "13700000000"},
+                                     {"password", "pw"},
+                                     {"verify_id", verifyIdFor("13700000000")},
+                                     {"verify_code", std::string(standin::kVerifyCode)},
+                                     {"portrait", ""},
+                                     {"name", "赵六"},
+                                     {"recommend_by", ""}},
+                                    navigation()->topViewController());
 
   ASSERT_TRUE(waitForScreen("ListeningOrderVC"));
   EXPECT_EQ(UserDefaults::standard().stringForKey("name"), "赵六");

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/OrderCheckRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/PassengerTripRoutes.h"
@@ -21,10 +22,11 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addOrderRoutes(routes_);
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
+  addFreightTripRoutes(routes_);
   addPassengerTripRoutes(routes_);
   addRatingRoutes(routes_);
   addOrderCheckRoutes(routes_);
-  // Last: it takes reward orders out of the completion registered before it.
+  // After the freight trip's: it takes reward orders out of their completion.
   addRewardRoutes(routes_);
 }
 

@@ -52,6 +52,9 @@ struct DispatchState {
   // Each driver's last location report ("latitude", "longitude", "time", "order_id"), by id.
   std::map<std::int64_t, platform::Dictionary> lastReports;
   std::int64_t nextWalkerId = 100;
+  // SMS codes sent: each "verify_id" handed out, with the phone its code went to.
+  std::map<std::int64_t, std::string> verifications;
+  std::int64_t nextVerifyId = 500;
 
   Driver* driverWithPhone(std::string_view phone);
   const Driver* driverWithPhone(std::string_view phone) const;

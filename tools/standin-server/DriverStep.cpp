@@ -21,7 +21,7 @@ ScriptedReply driverStep(DispatchState& state, const Dictionary& form,
   Dictionary* order = driversOrder(state, *driver, form);
   if (order == nullptr) return refusal(kNoSuchOrder);
   if (std::ranges::find(states, (*order)["status"].integerValue()) == states.end()) {
-    return refusal(kStepOutOfTurn);
+    return refusal(kWrongOrderState);
   }
   return change(*driver, *order);
 }

@@ -1,7 +1,7 @@
 // DriverStep: a step the signed-in driver takes on one of his orders, as the trip routes share it:
 // the form's "walker_id" and "token" must be a driver's ("4003" otherwise), its "order_id" one of
 // his orders (kNoSuchOrder otherwise, as for an unknown one) in one of the given states
-// (kStepOutOfTurn otherwise); then `change` makes the answer from the driver and the order it may
+// (kWrongOrderState otherwise); then `change` makes the answer from the driver and the order it may
 // change.
 //
 //   routes.emplace("/walker/walker-arrived", [](DispatchState& state, const Dictionary& form) {
@@ -20,7 +20,7 @@
 
 namespace standin {
 
-constexpr int kStepOutOfTurn = 4012;
+constexpr int kWrongOrderState = 4012;
 
 using DriverStepChange = std::function<ScriptedReply(Driver& driver, platform::Dictionary& order)>;
 

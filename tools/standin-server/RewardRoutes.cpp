@@ -32,7 +32,7 @@ ScriptedReply completeReward(DispatchState& state, const Dictionary& form) {
 }  // namespace
 
 void addRewardRoutes(Routes& routes) {
-  Route others = [](DispatchState&, const Dictionary&) { return refusal(kStepOutOfTurn); };
+  Route others = [](DispatchState&, const Dictionary&) { return refusal(kWrongOrderState); };
   if (const auto registered = routes.find(kCompletionPath); registered != routes.end()) {
     others = std::move(registered->second);
   }

@@ -2,7 +2,7 @@
 // finishes it with "/walker/walk-completed" in state 3, 4 or 5: it moves to 7 (completed) and
 // its "award_price" goes to his "balance"; the reply's data holds "bill" (the award as its
 // "total") and "order". Every other order's completion is left to the route registered for the
-// path before (the freight trip's), or refused with kStepOutOfTurn when there is none. The
+// path before (the freight trip's), or refused with kWrongOrderState when there is none. The
 // refusals are DriverStep's.
 #pragma once
 

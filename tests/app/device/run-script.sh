@@ -43,6 +43,7 @@ PLIST
   fi
 fi
 
-VARLO_DATA_DIR="$data" "$1" --quiet --script "$2"
+# The device only talks to the stand-in server on this machine: its network is up.
+VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$1" --quiet --script "$2"
 status=$?
 exit "$status"

@@ -1,9 +1,9 @@
-// TripScreenStandIns: placeholders for the trip screens the router opens (the passenger-style
-// in-progress screen, the rating screen and the two reward pages), so the application's own tests
-// follow the routing without the trip folder. The rating stand-in is a RatingScreen, as the real
-// one is. The device registers the real screens instead.
+// ScreenStandIns: placeholders for the scenes and code-built screens the start-up and the router
+// open whose screens are built in other folders, so that the application's own tests follow the
+// routing without those screens. A scene whose class is registered still gets its real screen.
+// The rating stand-in is a RatingScreen, as the real one is.
 //
-//   registerTripScreenStandIns();   // AppFixture does it
+//   app::test::registerScreenStandIns();   // the fixture's SetUp
 #pragma once
 
 #include <memory>
@@ -27,17 +27,18 @@ class RatingStandIn final : public PlaceholderViewController, public RatingScree
       : PlaceholderViewController(std::string(OrderStatusSwitchManager::kAppraiseClass)) {}
 };
 
-inline void registerTripScreenStandIns() {
+inline void registerScreenStandIns() {
   using platform::ui::ClassRegistry;
+  for (const char* identifier :
+       {"homeVC", "loginVC", "registerVC", "orderProgressVC", "rewardVC", "rewardNoMoneyVC"}) {
+    ClassRegistry::registerPlaceholder(
+        identifier, [identifier] { return PlaceholderViewController::create(identifier); });
+  }
   const std::string passenger(OrderStatusSwitchManager::kPassengerProgressClass);
   ClassRegistry::registerViewController(
       passenger, [passenger] { return PlaceholderViewController::create(passenger); });
   ClassRegistry::registerViewController(std::string(OrderStatusSwitchManager::kAppraiseClass),
                                         [] { return RatingStandIn::create(); });
-  for (const char* scene : {"rewardVC", "rewardNoMoneyVC"}) {
-    ClassRegistry::registerPlaceholder(
-        scene, [scene] { return PlaceholderViewController::create(scene); });
-  }
 }
 
 }  // namespace app::test
