@@ -9,14 +9,14 @@ using platform::ui::ClassRegistry;
 
 namespace {
 
-// Scenes of the screens the start-up and the router open, built later.
-constexpr const char* kPlaceholderScenes[] = {"ListeningOrderVC"};
+// Screens built in code, made by class name, not built yet: the listening screen's profile.
+constexpr const char* kPlaceholderClasses[] = {"VLProfileViewController"};
 
 }  // namespace
 
 void AppClasses::registerAll() {
-  for (const char* identifier : kPlaceholderScenes) {
-    ClassRegistry::registerPlaceholder(
-        identifier, [identifier] { return PlaceholderViewController::create(identifier); });
+  for (const char* className : kPlaceholderClasses) {
+    ClassRegistry::registerViewController(
+        className, [className] { return PlaceholderViewController::create(className); });
   }
 }

@@ -1,6 +1,6 @@
 // AppClasses: registers the application's screen classes with the layout loader, before any
-// layout loads. Scenes that are not built yet get placeholder screens that show their
-// identifier.
+// layout loads. Screens that are not built yet get placeholder screens that show their class
+// name.
 //
 //   AppClasses::registerAll();   // VLAppDelegate::create() does it
 //

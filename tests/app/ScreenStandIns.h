@@ -29,8 +29,8 @@ class RatingStandIn final : public PlaceholderViewController, public RatingScree
 
 inline void registerScreenStandIns() {
   using platform::ui::ClassRegistry;
-  for (const char* identifier :
-       {"homeVC", "loginVC", "registerVC", "orderProgressVC", "rewardVC", "rewardNoMoneyVC"}) {
+  for (const char* identifier : {"homeVC", "loginVC", "registerVC", "ListeningOrderVC",
+                                 "orderProgressVC", "rewardVC", "rewardNoMoneyVC"}) {
     ClassRegistry::registerPlaceholder(
         identifier, [identifier] { return PlaceholderViewController::create(identifier); });
   }

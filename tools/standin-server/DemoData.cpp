@@ -64,6 +64,11 @@ Dictionary stop(int sequence, std::string from, std::string to, double latitude,
           {"status", 0}};
 }
 
+Dictionary notApproved(Dictionary walker) {
+  walker.set("is_approved", 0);
+  return walker;
+}
+
 }  // namespace
 
 Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt) {
@@ -77,6 +82,17 @@ Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt) {
       stop(3, "上海市徐家汇", "上海虹桥火车站", 31.1942, 121.3203, "周先生", 13911110003)};
   for (platform::Value& entry : stops) entry.mutableDictionary().set("order_id", id);
   order.set("batch_orders", std::move(stops));
+  return order;
+}
+
+Dictionary offeredOrder(std::int64_t id, std::string createdAt) {
+  Dictionary order = freightOrder(id, 1, createdAt);
+  order.set("order_start_time", std::move(createdAt));
+  order.set("total_cost", 77.5);
+  order.set("estimate_distance", 17.2);
+  order.set("remark", "两箱水果，小心轻放");
+  order.set("owner",
+            Dictionary{{"id", 7}, {"name", "张先生"}, {"phone", "13500000000"}, {"portrait", ""}});
   return order;
 }
 
@@ -142,6 +158,8 @@ DispatchState initialState() {
        .walker = walkerRecord(1, "13800000000", "王师傅"),
        .account = {{"alipay_account", "wang@example.com"}, {"account_name", "王师傅"}}},
       {.password = "123456", .walker = walkerRecord(2, "13900000000", "李师傅")},
+      {.password = "123456", .walker = walkerRecord(3, "13300000000", "赵师傅")},
+      {.password = "123456", .walker = notApproved(walkerRecord(4, "13200000000", "钱师傅"))},
   };
   for (Dictionary order : {threeStopOrder(101, 4, "2015-06-01 10:00:00"),
                            freightOrder(100, 8, "2015-05-20 15:30:00")}) {

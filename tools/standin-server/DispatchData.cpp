@@ -4,6 +4,7 @@
 
 #include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/FreightTripRoutes.h"
+#include "tools/standin-server/ListeningRoutes.h"
 #include "tools/standin-server/OrderCheckRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/PassengerTripRoutes.h"
@@ -23,6 +24,7 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
   addFreightTripRoutes(routes_);
+  addListeningRoutes(routes_);
   addPassengerTripRoutes(routes_);
   addRatingRoutes(routes_);
   addOrderCheckRoutes(routes_);

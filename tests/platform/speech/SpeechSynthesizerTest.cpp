@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/speech/SpeechCaption.h"
 #include "tests/platform/foundation/ScopedEnvironment.h"
 #include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/speech/DelegateLog.h"
@@ -112,6 +113,16 @@ TEST_F(SpeechSynthesizerTest, UtterancesOfSeveralSynthesizersShareOneLine) {
   loop_.runUntilIdle();
   EXPECT_THAT(engine_.started(), ElementsAre("a", "bb"));
   EXPECT_THAT(log_->events, ElementsAre("start a", "finish a"));
+}
+
+TEST_F(SpeechSynthesizerTest, EachUtteranceHandedOverBecomesTheCaption) {
+  SpeechCaption::reset();
+  synthesizer_->speakUtterance(utterance("出发地,人民广场"));
+  EXPECT_EQ(SpeechCaption::text(), "出发地,人民广场") << "at once, before it is spoken";
+  synthesizer_->speakUtterance(utterance("b"));
+  EXPECT_EQ(SpeechCaption::text(), "b");
+  loop_.runUntilIdle();
+  SpeechCaption::reset();
 }
 
 TEST_F(SpeechSynthesizerTest, StopCancelsTheCurrentUtteranceAndDropsTheQueuedOnes) {
