@@ -13,6 +13,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HttpReply.h"
+#include "platform/net/OfflineSwitch.h"
 
 namespace platform {
 namespace {
@@ -234,7 +235,7 @@ class CurlTransport::Worker final {
   std::thread thread_;  // last: starts once everything above is ready
 };
 
-CurlTransport::CurlTransport() {
+CurlTransport::CurlTransport(Reach reach) : reach_(reach) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   worker_ = std::make_unique<Worker>();
@@ -243,6 +244,10 @@ CurlTransport::CurlTransport() {
 CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::send(HttpRequest request, HttpCompletion completion) {
+  if (reach_ == Reach::DeviceNetwork && OfflineSwitch::isOn()) {
+    failOffline(std::move(completion));
+    return;
+  }
   auto transfer = std::make_unique<Transfer>();
   transfer->extraContentTypes = std::move(request.extraContentTypes);
   transfer->rawReply = request.rawReply;
@@ -251,6 +256,16 @@ void CurlTransport::send(HttpRequest request, HttpCompletion completion) {
   transfer->transportAlive = alive_;
   configure(*transfer, request);
   worker_->add(std::move(transfer));
+}
+
+void CurlTransport::failOffline(HttpCompletion completion) {
+  RunLoop::main().post(
+      [alive = std::weak_ptr<const bool>(alive_), completion = std::move(completion)] {
+        if (!alive.expired() && completion) {
+          completion(Value(), TransportError{.kind = TransportError::Kind::Connection,
+                                             .message = std::string(kOfflineMessage)});
+        }
+      });
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/OfflineSwitch.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace platform {
@@ -225,6 +226,30 @@ TEST_F(CurlTransportTest, DestroyingTheTransportDropsCompletionsWithoutHanging) 
   transport_.reset();
   RunLoop::main().runUntilIdle();
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CurlTransportTest, AnOfflineDeviceSendsNothingAndFailsEachRequest) {
+  OfflineSwitch::set(true);
+  const Outcome offline = exchange({.url = url("walker/login"), .form = {{"phone", "1"}}});
+  OfflineSwitch::set(false);
+
+  ASSERT_TRUE(offline.error.has_value());
+  EXPECT_EQ(offline.error->kind, TransportError::Kind::Connection);
+  EXPECT_TRUE(offline.reply.isAbsent());
+  EXPECT_TRUE(server_.requests().empty());
+
+  EXPECT_FALSE(exchange({.url = url("walker/login")}).error.has_value());
+  EXPECT_EQ(server_.requests().size(), 1U);
+}
+
+TEST_F(CurlTransportTest, ALineAroundTheDevicesNetworkReachesTheServerWhileItIsOffline) {
+  transport_ = std::make_unique<CurlTransport>(CurlTransport::Reach::Always);
+  OfflineSwitch::set(true);
+  const Outcome outcome = exchange({.url = url("standin/expect-report")});
+  OfflineSwitch::set(false);
+  EXPECT_EQ(server_.requests().size(), 1U);
+  ASSERT_TRUE(outcome.error.has_value());
+  EXPECT_EQ(outcome.error->status, 400) << "answered by the server";
 }
 
 }  // namespace
