@@ -3,12 +3,13 @@
 //
 // The drivers, all with the password "123456" and freight car type 1 unless said otherwise:
 // "13800000000" (王师傅) has a freight order under way (101, status 4, three stops, not yet
-// confirmed by its owner) and an older finished and rated one (100, status 8); "13900000000"
-// (李师傅) and "13300000000" (赵师傅) have none; "13200000000" (钱师傅) has none and is not approved
-// yet. "13716000000" (吴师傅, passenger car type 7) has a passenger-style order accepted five
-// minutes before the server started (161, status 3); "13717000000" (郑师傅) a reward order with an
-// award of 12.5 (171, status 4) and "13718000000" (冯师傅) one without award (181, status 4). No
-// order is on offer at start: "/standin/offer-order" offers one.
+// confirmed by its owner) and an older finished and rated one (100, status 8), both owner 7's
+// (赵先生); "13900000000" (李师傅) and "13300000000" (赵师傅) have none; "13200000000" (钱师傅) has
+// none and is not approved yet. "13716000000" (吴师傅, passenger car type 7) has a passenger-style
+// order of owner 8 (刘女士) accepted five minutes before the server started (161, status 3);
+// "13717000000" (郑师傅) a reward order with an award of 12.5 (171, status 4) and "13718000000"
+// (冯师傅) one without award (181, status 4). No order is on offer at start:
+// "/standin/offer-order" offers one. Two notices are published.
 #pragma once
 
 #include <cstdint>
