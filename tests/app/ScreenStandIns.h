@@ -1,7 +1,8 @@
-// ScreenStandIns: placeholders for the scenes and code-built screens the start-up and the router
-// open whose screens are built in other folders, so that the application's own tests follow the
-// routing without those screens. A scene whose class is registered still gets its real screen.
-// The rating stand-in is a RatingScreen, as the real one is.
+// ScreenStandIns: placeholders for the scenes the start-up and the router open, and for the
+// screens made by class name, whose screens are built in other folders, so that the tests of one
+// folder follow the routing without those screens. A scene whose class is registered still gets
+// its real screen; a class registered after the stand-ins replaces its stand-in. The rating
+// stand-in is a RatingScreen, as the real one is.
 //
 //   app::test::registerScreenStandIns();   // the fixture's SetUp
 #pragma once
@@ -34,9 +35,10 @@ inline void registerScreenStandIns() {
     ClassRegistry::registerPlaceholder(
         identifier, [identifier] { return PlaceholderViewController::create(identifier); });
   }
-  const std::string passenger(OrderStatusSwitchManager::kPassengerProgressClass);
-  ClassRegistry::registerViewController(
-      passenger, [passenger] { return PlaceholderViewController::create(passenger); });
+  for (const char* className : {"VLProfileViewController", "VLOrderProgressViewController"}) {
+    ClassRegistry::registerViewController(
+        className, [className] { return PlaceholderViewController::create(className); });
+  }
   ClassRegistry::registerViewController(std::string(OrderStatusSwitchManager::kAppraiseClass),
                                         [] { return RatingStandIn::create(); });
 }
