@@ -391,8 +391,18 @@ void OrderProgressVC::orderStatusChange(const Notification& notification) {
       showOwnerCancelled(notification.userInfo["remark"]);
       break;
     default:
+      // A finish whose reply was lost has completed the order all the same; with every stop
+      // done the screen has nothing left to send, so the driver moves on as a login would take
+      // him.
+      if (isFinished(state)) {
+        OrderStatusSwitchManager::jumpToRatingPageFromView(weakSelf().lock(), order_);
+      }
       break;
   }
+}
+
+bool OrderProgressVC::isFinished(std::int64_t state) {
+  return state >= kFirstFinishedState && state < kClosedState && state != kRatedState;
 }
 
 void OrderProgressVC::showLoading() {

@@ -54,6 +54,10 @@ class OrderProgressVC final : public BaseVC,
   static constexpr std::int64_t kLoginExpiredTag = 4003;
   static constexpr std::int64_t kOwnerCancelledTag = 2002;
   static constexpr std::int64_t kCancelReasonTag = 1002;
+  // Finished orders: from 6 up to the closed state, but for the rated one.
+  static constexpr std::int64_t kFirstFinishedState = 6;
+  static constexpr std::int64_t kRatedState = 8;
+  static constexpr std::int64_t kClosedState = 10;
   // Height of a stop row and of the total's row; the table is 32 per stop plus 64 high.
   static constexpr double kStopRowHeight = 30;
   static constexpr double kTotalRowHeight = 40;
@@ -151,6 +155,8 @@ class OrderProgressVC final : public BaseVC,
 
   // States
   static bool accepts(std::int64_t state, std::int64_t stateNow);
+  // The states of an order the driver has finished and not yet rated the owner for.
+  static bool isFinished(std::int64_t state);
   void showLoading();
   void showWalking();
   void showOwnerCancelled(const platform::Value& remark);

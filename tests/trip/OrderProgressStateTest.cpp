@@ -1,9 +1,11 @@
 // How the freight in-progress screen takes the order's states: which it accepts, what states 4
-// and 5 do to its buttons and markers, and the owner's cancellation.
+// and 5 do to its buttons and markers, the owner's cancellation and the move to the rating of a
+// finished order.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/trip/OrderProgressFixture.h"
+#include "trip/VLAppraiseViewController.h"
 
 namespace trip::test {
 namespace {
@@ -23,15 +25,19 @@ struct AcceptCase {
   const char* name;
   int stateNow;
   int posted;
-  const char* seen;  // "loading", "walking", "cancelled" or "" for nothing
+  const char* seen;  // "loading", "walking", "cancelled", "rating" or "" for nothing
 };
 
 class OrderStateAcceptanceTest : public OrderProgressFixture,
                                  public ::testing::WithParamInterface<AcceptCase> {
  protected:
-  // What the screen did: the markers tell loading from walking, the alert the cancellation.
+  // What the screen did: the markers tell loading from walking, the alert the cancellation, the
+  // pushed screen the move to the rating.
   std::string seen() const {
     if (!alerts().empty()) return "cancelled";
+    if (std::dynamic_pointer_cast<VLAppraiseViewController>(navigation()->topViewController())) {
+      return "rating";
+    }
     const auto shown = markers();
     if (shown.empty()) return "";
     return shown.front() == "start" ? "loading" : "walking";
@@ -55,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptCase{"OwnerCancelIsHandledFromFour", 4, -3, "cancelled"},
                       AcceptCase{"OwnerCancelIsHandledFromFive", 5, -3, "cancelled"},
                       AcceptCase{"NegativeNotBelowIsIgnored", -3, -3, ""},
-                      AcceptCase{"OtherStatesChangeNothing", 4, 6, ""}),
+                      AcceptCase{"FinishedIsRated", 5, 6, "rating"},
+                      AcceptCase{"CompletedIsRated", 5, 7, "rating"},
+                      AcceptCase{"LastFinishedStateIsRated", 5, 9, "rating"},
+                      AcceptCase{"RatedChangesNothing", 5, 8, ""},
+                      AcceptCase{"ClosedChangesNothing", 5, 10, ""}),
     app::test::CaseName());
 
 struct StateViewCase {
