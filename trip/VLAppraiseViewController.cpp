@@ -96,16 +96,17 @@ void VLAppraiseViewController::initArguments() {
       });
 }
 
-void VLAppraiseViewController::showOrder(const Value& orders) {
-  if (!orders.isList()) return;
-  std::shared_ptr<Order> order;
+std::shared_ptr<Order> VLAppraiseViewController::orderIn(const Value& orders) const {
+  if (!orders.isList()) return nullptr;
   for (const Value& entry : orders.list()) {
     auto candidate = entry.objectAs<Order>();
-    if (candidate && isOrder(candidate->order_id(), order_id_)) {
-      order = candidate;
-      break;
-    }
+    if (candidate && isOrder(candidate->order_id(), order_id_)) return candidate;
   }
+  return nullptr;
+}
+
+void VLAppraiseViewController::showOrder(const Value& orders) {
+  const auto order = orderIn(orders);
   if (!order) return;
   const auto walker = order->walker.objectAs<Walker>();
   if (auto name = lblUserName_.lock()) {
@@ -147,16 +148,43 @@ void VLAppraiseViewController::btnSubmitOnClick(platform::ui::Control& sender) {
   sender.setUserInteractionEnabled(false);
   submitting_button_ = std::static_pointer_cast<platform::ui::Control>(sender.shared_from_this());
   const auto weak = weak_from_this();
-  const auto failed = [weak] {
-    if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
-      self->submissionFailed();
-    }
-  };
   OrderProgressAPI::submitFeedBackWithOrderId(
       order_id_, rating_,
       [weak](Value, Value) {
         if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
           self->submitted();
+        }
+      },
+      [weak](const std::string& /*error*/) {
+        if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
+          self->checkRatedAfterRefusal();
+        }
+      },
+      failureHandler());
+}
+
+std::function<void()> VLAppraiseViewController::failureHandler() {
+  return [weak = weak_from_this()] {
+    if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
+      self->submissionFailed();
+    }
+  };
+}
+
+// A refusal may only mean that an earlier rating, whose reply was lost, has been taken: the
+// order tells, so that the driver is not kept on this screen for good.
+void VLAppraiseViewController::checkRatedAfterRefusal() {
+  const auto failed = failureHandler();
+  OrderListeningAPI::orderDetailWithOrderID(
+      order_id_,
+      [weak = weak_from_this(), failed](Value orders, Value) {
+        auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock());
+        if (!self) return;
+        const auto order = self->orderIn(orders);
+        if (order && order->status.integerValue() == kRatedState) {
+          self->submitted();
+        } else {
+          failed();
         }
       },
       [failed](const std::string& /*error*/) { failed(); }, failed);

@@ -8,11 +8,13 @@
 //   navigation->pushViewController(rating, false);
 //
 // A submission that fails, or ends without a reply, shows "评价失败，稍候再试" and gives the
-// button back 2.0 s later. Main thread only.
+// button back 2.0 s later; a refused one whose order turns out rated already (an earlier
+// rating's reply was lost) counts as a success. Main thread only.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/OrderScreen.h"
@@ -27,6 +29,8 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ViewController.h"
 
+class Order;
+
 class VLAppraiseViewController final : public platform::ui::ViewController,
                                        public platform::ui::LayoutOwner,
                                        public OrderScreen,
@@ -36,6 +40,8 @@ class VLAppraiseViewController final : public platform::ui::ViewController,
   static constexpr int kStars = 5;
   static constexpr platform::TimeInterval kBackToListeningSeconds = 1.0;
   static constexpr platform::TimeInterval kFailureSeconds = 2.0;
+  // The order's status once its owner has been rated.
+  static constexpr std::int64_t kRatedState = 8;
 
   // A screen whose view comes from the nib of its class name.
   static std::shared_ptr<VLAppraiseViewController> create();
@@ -63,9 +69,13 @@ class VLAppraiseViewController final : public platform::ui::ViewController,
   VLAppraiseViewController() = default;
 
   void initArguments();
+  // This screen's order among the detail's orders; null when none.
+  std::shared_ptr<Order> orderIn(const platform::Value& orders) const;
   void showOrder(const platform::Value& orders);
   void submitted();
   void submissionFailed();
+  std::function<void()> failureHandler();
+  void checkRatedAfterRefusal();
 
   platform::Value order_id_;
   std::int64_t rating_ = 0;

@@ -30,6 +30,14 @@ Dictionary detailOf(int id, Value ownerRating) {
                                                     {"rating", std::move(ownerRating)}}}}}};
 }
 
+// The detail of an order in that status.
+Dictionary inStatus(Dictionary detail, int status) {
+  Dictionary order = detail["order"].dictionary();
+  order.set("status", status);
+  detail.set("order", std::move(order));
+  return detail;
+}
+
 class AppraiseTest : public TripFixture {
  protected:
   void SetUp() override {
@@ -143,20 +151,53 @@ TEST_F(AppraiseTest, ASuccessLeadsToTheListeningScreenOneSecondLater) {
   EXPECT_EQ(scenes(), std::vector<std::string>{"ListeningOrderVC"});
 }
 
-struct FailureCase {
-  const char* name;
-  bool replied;
+// How a submission ends, and for a refusal what the order's detail then says.
+enum class Ending {
+  NoReply,
+  RefusedUnrated,
+  RefusedOtherOrderRated,
+  RefusedDetailRefused,
+  RefusedDetailUnanswered
 };
 
-class SubmitFailureTest : public AppraiseTest, public ::testing::WithParamInterface<FailureCase> {};
+struct FailureCase {
+  const char* name;
+  Ending ending;
+};
+
+class SubmitFailureTest : public AppraiseTest, public ::testing::WithParamInterface<FailureCase> {
+ protected:
+  // Ends the submission as the case says.
+  void endSubmission() {
+    const Ending ending = GetParam().ending;
+    if (ending == Ending::NoReply) {
+      failTransfer("walker/set-owner-rating");
+      EXPECT_EQ(requestsTo("walker/order-detail"), 1U) << "only the one of the loading";
+      return;
+    }
+    answerJson("walker/set-owner-rating", refusal(5000));
+    ASSERT_EQ(requestsTo("walker/order-detail"), 2U) << "the order is asked whether it is rated";
+    EXPECT_EQ(sent("walker/order-detail")["order_id"], Value("57"));
+    switch (ending) {
+      case Ending::RefusedUnrated:
+        answerJson("walker/order-detail", successWith(inStatus(detailOf(57, 3), 7)));
+        break;
+      case Ending::RefusedOtherOrderRated:
+        answerJson("walker/order-detail", successWith(inStatus(detailOf(58, 3), 8)));
+        break;
+      case Ending::RefusedDetailRefused:
+        answerJson("walker/order-detail", refusal(5000));
+        break;
+      default:
+        failTransfer("walker/order-detail");
+        break;
+    }
+  }
+};
 
 TEST_P(SubmitFailureTest, SaysSoAndGivesTheButtonBackTwoSecondsLater) {
   submitButton()->tap();
-  if (GetParam().replied) {
-    answerJson("walker/set-owner-rating", refusal(5000));
-  } else {
-    failTransfer("walker/set-owner-rating");
-  }
+  endSubmission();
 
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlay()->labelText(), "评价失败，稍候再试");
@@ -169,10 +210,24 @@ TEST_P(SubmitFailureTest, SaysSoAndGivesTheButtonBackTwoSecondsLater) {
   EXPECT_EQ(navigation()->topViewController(), rating_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, SubmitFailureTest,
-                         ::testing::Values(FailureCase{"Refused", true},
-                                           FailureCase{"NoReply", false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, SubmitFailureTest,
+    ::testing::Values(FailureCase{"NoReply", Ending::NoReply},
+                      FailureCase{"RefusedUnrated", Ending::RefusedUnrated},
+                      FailureCase{"RefusedOtherOrderRated", Ending::RefusedOtherOrderRated},
+                      FailureCase{"RefusedDetailRefused", Ending::RefusedDetailRefused},
+                      FailureCase{"RefusedDetailUnanswered", Ending::RefusedDetailUnanswered}),
+    CaseName());
+
+TEST_F(AppraiseTest, ARefusalForAnOrderRatedAlreadyLeadsToTheListeningScreen) {
+  submitButton()->tap();
+  answerJson("walker/set-owner-rating", refusal(4012));
+  answerJson("walker/order-detail", successWith(inStatus(detailOf(57, 3), 8)));
+
+  loop_.runFor(VLAppraiseViewController::kBackToListeningSeconds);
+  EXPECT_EQ(overlay(), nullptr);
+  EXPECT_EQ(scenes(), std::vector<std::string>{"ListeningOrderVC"});
+}
 
 }  // namespace
 }  // namespace trip::test
