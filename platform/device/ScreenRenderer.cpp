@@ -218,7 +218,7 @@ class Writer final {
   }
 
   void tree(View& view, int depth) {
-    if (!view.isDrawn() || isOverlay(view)) return;
+    if (!view.isDrawn() || !VisibleScreen::isOnScreen(view) || isOverlay(view)) return;
     std::optional<std::string> text = describe(view);
     if (text) line(depth, *text);
     const int inner = text ? depth + 1 : depth;

@@ -70,9 +70,15 @@ std::shared_ptr<ui::AlertView> VisibleScreen::frontAlert() {
 
 bool VisibleScreen::isShown(const View& view) {
   for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
-    if (!ancestor->isDrawn()) return false;
+    if (!ancestor->isDrawn() || !isOnScreen(*ancestor)) return false;
   }
-  return view.isDrawn();
+  return view.isDrawn() && isOnScreen(view);
+}
+
+bool VisibleScreen::isOnScreen(const View& view) {
+  const auto window = view.window();
+  if (!window || window.get() == &view || view.bounds().isEmpty()) return true;
+  return view.convertRect(view.bounds(), window.get()).intersects(window->bounds());
 }
 
 }  // namespace platform::device

@@ -208,6 +208,14 @@ class View : public std::enable_shared_from_this<View> {
                       Completion completion = {});
   static void animate(TimeInterval duration, TimeInterval delay, AnimationOptions options,
                       const std::function<void()>& animations, Completion completion);
+  // How long the latest animation was to last, and after what delay: the motion itself is not
+  // modelled, so this is where a test reads how long a move takes.
+  struct AnimationTiming {
+    TimeInterval duration = 0;
+    TimeInterval delay = 0;
+    bool operator==(const AnimationTiming&) const = default;
+  };
+  static AnimationTiming lastAnimation();
 
  protected:
   explicit View(Rect frame = {});

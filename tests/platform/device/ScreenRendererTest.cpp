@@ -66,6 +66,20 @@ TEST_F(ScreenRendererTest, ListsTheVisibleRowsOfATableWithTheirPaths) {
               HasSubstr("Table [cities] 2 rows\n  [0, 0] 北京\n  [0, 1] 上海\n"));
 }
 
+TEST_F(ScreenRendererTest, LeavesOutWhatLiesWhollyOutsideTheWindow) {
+  // A drawer parked beyond the left edge, with its rows, until it slides in.
+  auto drawer = add(View::create({-240, 0, 240, 480}), "drawer");
+  auto row = Label::create({0, 0, 240, 40});
+  row->setText("个人资料");
+  drawer->addSubview(row);
+  addLabel("edge", "edge")->setFrame({-10, 0, 20, 20});  // partly on screen
+
+  EXPECT_EQ(ScreenRenderer::render(), "Label [edge] \"edge\"\n");
+  drawer->setFrame({-120, 0, 240, 480});
+  EXPECT_EQ(ScreenRenderer::render(),
+            "View [drawer]\n  Label \"个人资料\"\nLabel [edge] \"edge\"\n");
+}
+
 TEST_F(ScreenRendererTest, WritesAMapOnOneLine) {
   auto map = add(map::MapView::create({0, 0, 320, 300}), "mapView");
   map->setRegion({{31.2304, 121.4737}, {0.01, 0.01}}, false);
