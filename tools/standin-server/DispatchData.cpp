@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tools/standin-server/AnnouncementRoutes.h"
 #include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/ListeningRoutes.h"
@@ -19,6 +20,7 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addOrderRoutes(routes_);
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
+  addAnnouncementRoutes(routes_);
   addFreightTripRoutes(routes_);
   addListeningRoutes(routes_);
 }

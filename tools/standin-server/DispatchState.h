@@ -51,7 +51,13 @@ struct DispatchState {
   std::vector<platform::Dictionary> orders;
   // Each driver's last location report ("latitude", "longitude", "time", "order_id"), by id.
   std::map<std::int64_t, platform::Dictionary> lastReports;
+  // The service's notices: "id", "title", "abstract", "content", "status", "icon", "created_at",
+  // "updated_at".
+  std::vector<platform::Dictionary> announcements;
   std::int64_t nextWalkerId = 100;
+  std::int64_t nextAnnouncementId = 100;
+  // How often the notices' picture has been served.
+  std::int64_t noticePictureFetches = 0;
   // SMS codes sent: each "verify_id" handed out, with the phone its code went to.
   std::map<std::int64_t, std::string> verifications;
   std::int64_t nextVerifyId = 500;
