@@ -9,8 +9,11 @@ using platform::ui::ClassRegistry;
 
 namespace {
 
-// Scenes of the screens the start-up and the router open, built later.
-constexpr const char* kPlaceholderScenes[] = {"rewardVC", "rewardNoMoneyVC"};
+// Scenes of the screens the start-up, the router and the listening screen's side menu open,
+// built later.
+constexpr const char* kPlaceholderScenes[] = {"rewardVC",   "rewardNoMoneyVC", "historyOrderVC",
+                                              "myWalletVC", "announcementVC",  "announceDetailVC",
+                                              "carTypeVC"};
 // Screens built in code, made by class name: the router's and the listening screen's.
 constexpr const char* kPlaceholderClasses[] = {
     "VLOrderProgressViewController", "VLAppraiseViewController", "VLProfileViewController"};
