@@ -11,9 +11,7 @@ namespace {
 
 // Scenes of the screens the start-up, the router and the listening screen's side menu open,
 // built later.
-constexpr const char* kPlaceholderScenes[] = {"rewardVC",   "rewardNoMoneyVC", "historyOrderVC",
-                                              "myWalletVC", "announcementVC",  "announceDetailVC",
-                                              "carTypeVC"};
+constexpr const char* kPlaceholderScenes[] = {"rewardVC", "rewardNoMoneyVC", "carTypeVC"};
 // Screens built in code, made by class name: the router's and the listening screen's.
 constexpr const char* kPlaceholderClasses[] = {
     "VLOrderProgressViewController", "VLAppraiseViewController", "VLProfileViewController"};

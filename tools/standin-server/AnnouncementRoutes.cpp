@@ -6,10 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/DateFormat.h"
-#include "tools/standin-server/DemoData.h"
-
 using platform::Dictionary;
 using platform::List;
 using platform::Value;
@@ -78,8 +74,7 @@ ScriptedReply notification(DispatchState& state, const Dictionary& form) {
 }
 
 ScriptedReply publish(DispatchState& state, const Dictionary& form) {
-  const std::string now =
-      platform::DateFormat::format(platform::SystemClock().now(), DemoData::kTimePattern);
+  const std::string now = timestampNow();
   const bool pictured = form["picture"].integerValue() == 1;
   Dictionary notice{{"id", state.nextAnnouncementId++},
                     {"title", textOf(form["title"])},
