@@ -37,11 +37,15 @@ TEST_F(AnnouncementRoutesTest, PublishedNoticesAreListedInTheirOrderForASignedIn
   EXPECT_EQ(first["icon"], Value(std::string(kNoticePicturePath)));
   EXPECT_EQ(first["status"], Value(1));
   EXPECT_EQ(second["icon"], Value("n/2.png"));
-  const Value listed = notices()["notifications"];
-  ASSERT_EQ(listed.list().size(), 2U);
-  EXPECT_EQ(listed.at(0)["id"], first["id"]);
-  EXPECT_EQ(listed.at(1)["title"], Value("提现说明"));
-  EXPECT_EQ(listed.at(0)["created_at"].text().size(), 19U) << "yyyy-MM-dd HH:mm:ss";
+  // After the data set's own notices.
+  const Value reply = notices();
+  const platform::List& listed = reply["notifications"].list();
+  ASSERT_GE(listed.size(), 2U);
+  const Value& last = listed.back();
+  const Value& beforeLast = listed[listed.size() - 2];
+  EXPECT_EQ(beforeLast["id"], first["id"]);
+  EXPECT_EQ(last["title"], Value("提现说明"));
+  EXPECT_EQ(beforeLast["created_at"].text().size(), 19U) << "yyyy-MM-dd HH:mm:ss";
 
   EXPECT_EQ(answered(data_, "/walker/notification-list", {{"walker_id", "3"}})["error_code"],
             Value(kLoginExpired));
