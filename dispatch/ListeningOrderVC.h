@@ -4,8 +4,8 @@
 // of "walker/available-orders" rebuilds the list and has each new order read aloud once; pushes
 // add single orders between polls. The poll and the push "beetedOrder" also find the driver's own
 // open order and move him to the screen that order needs. A side menu slides in from the left
-// edge (the driver's header, his profile and five screens of his account, and the log-out), and
-// an announcement of the service with a picture pops out over the screen once ever.
+// edge (the driver's header, his profile and five other screens, and the log-out), and an
+// announcement of the service with a picture pops out over the screen once ever.
 //
 //   OrderStatusSwitchManager::jumpTOListeningOrderPageWithVC(nullptr);   // the usual way in
 //   auto screen = Storyboard::storyboardWithName("Main_iPhone")
