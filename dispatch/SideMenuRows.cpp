@@ -91,10 +91,6 @@ std::shared_ptr<TableViewCell> logOutCell(TableView& menu, const IndexPath& path
 
 }  // namespace
 
-std::span<const Entry> SideMenuRows::entries() {
-  return kEntries;
-}
-
 const Entry* SideMenuRows::entryAt(std::int64_t row) {
   if (row <= kHeaderRow || row >= kLogOutRow) return nullptr;
   return &kEntries[static_cast<std::size_t>(row - 1)];

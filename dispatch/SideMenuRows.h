@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string_view>
 
 #include "platform/ui/Control.h"
@@ -45,9 +44,7 @@ class SideMenuRows final {
 
   SideMenuRows() = delete;
 
-  // Rows 1 to 6, in order.
-  static std::span<const Entry> entries();
-  // The entry of the row; none for the header and the log-out row.
+  // The entry of the row (1 to 6); none for the header, the log-out row and beyond.
   static const Entry* entryAt(std::int64_t row);
   static double heightForRow(std::int64_t row);
   // The row's cell from the table's prototypes: the header filled from the stored "portrait" and
