@@ -9,12 +9,11 @@ using platform::ui::ClassRegistry;
 
 namespace {
 
-// Scenes of the screens the start-up, the router and the listening screen's side menu open,
-// built later.
-constexpr const char* kPlaceholderScenes[] = {"rewardVC", "rewardNoMoneyVC", "carTypeVC"};
-// Screens built in code, made by class name: the router's and the listening screen's.
-constexpr const char* kPlaceholderClasses[] = {
-    "VLOrderProgressViewController", "VLAppraiseViewController", "VLProfileViewController"};
+// Scenes of the screens the start-up and the router open, built later.
+constexpr const char* kPlaceholderScenes[] = {"rewardVC", "rewardNoMoneyVC"};
+// Screens built in code, made by class name: the router's.
+constexpr const char* kPlaceholderClasses[] = {"VLOrderProgressViewController",
+                                               "VLAppraiseViewController"};
 
 }  // namespace
 

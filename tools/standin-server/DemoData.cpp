@@ -47,6 +47,15 @@ Dictionary freightOrder(std::int64_t id, int status, std::string createdAt) {
           {"bill", Dictionary{{"id", id}, {"total", 77.5}, {"distance", 17}, {"remark", ""}}}};
 }
 
+Dictionary newcomerRecord(std::int64_t id, std::string phone) {
+  Dictionary walker = walkerRecord(id, std::move(phone), "");
+  walker.set("is_approved", 0);
+  walker.set("car_num", "");
+  walker.set("car_type_description", "");
+  walker.remove("locale_id");
+  return walker;
+}
+
 namespace {
 
 Dictionary stop(int sequence, std::string from, std::string to, double latitude, double longitude,
@@ -103,6 +112,7 @@ DispatchState initialState() {
       {.password = "123456", .walker = walkerRecord(2, "13900000000", "李师傅")},
       {.password = "123456", .walker = walkerRecord(3, "13300000000", "赵师傅")},
       {.password = "123456", .walker = notApproved(walkerRecord(4, "13200000000", "钱师傅"))},
+      {.password = "123456", .walker = newcomerRecord(5, "13600000000")},
   };
   Dictionary finished = freightOrder(100, 8, "2015-05-20 15:30:00");
   finished.set("walk_started_at", "2015-05-20 15:45:00");

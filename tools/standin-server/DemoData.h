@@ -4,7 +4,8 @@
 // The drivers, all with the password "123456" and freight car type 1: "13800000000" (王师傅) has a
 // freight order under way (101, status 4, three stops, not yet confirmed by its owner) and an
 // older finished and rated one (100, status 8), both owner 7's (赵先生); "13900000000" (李师傅)
-// and "13300000000" (赵师傅) have none; "13200000000" (钱师傅) has none and is not approved yet.
+// and "13300000000" (赵师傅) have none; "13200000000" (钱师傅) has none and is not approved yet;
+// "13600000000" (id 5) has signed up and not completed his profile, so is not approved either.
 // No order is on offer at start: "/standin/offer-order" offers one. Two notices are published.
 #pragma once
 
@@ -26,6 +27,9 @@ DispatchState initialState();
 
 // A driver's "walker" record: approved, off duty, freight car type 1, with a token.
 platform::Dictionary walkerRecord(std::int64_t id, std::string phone, std::string name);
+// The record of a driver who has signed up and not completed his profile: not approved, without
+// name, plate, car description or city.
+platform::Dictionary newcomerRecord(std::int64_t id, std::string phone);
 // A freight order from the People's Square to Hongqiao station.
 platform::Dictionary freightOrder(std::int64_t id, int status, std::string createdAt);
 // The same with its owner (赵先生), an estimated bill and three stops on the way, none delivered.

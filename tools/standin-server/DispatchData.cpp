@@ -8,6 +8,7 @@
 #include "tools/standin-server/HistoryRoutes.h"
 #include "tools/standin-server/ListeningRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
+#include "tools/standin-server/ProfileRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
 #include "tools/standin-server/WalletRoutes.h"
@@ -27,6 +28,7 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addAnnouncementRoutes(routes_);
   addFreightTripRoutes(routes_);
   addListeningRoutes(routes_);
+  addProfileRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
@@ -55,6 +57,11 @@ std::optional<Driver> DispatchData::driverWithPhone(std::string_view phone) cons
   Driver found = *driver;
   found.orders = state_.ordersOf(found.id());
   return found;
+}
+
+void DispatchData::setUploadState(std::function<UploadState(std::string_view address)> lookup) {
+  const std::lock_guard lock(mutex_);
+  state_.uploadState = std::move(lookup);
 }
 
 std::optional<ScriptedReply> DispatchData::answer(std::string_view path, const Dictionary& form) {
