@@ -53,7 +53,8 @@ class VisibleScreen final {
   static bool isShown(const ui::View& view);
   // False for a view of some size that lies wholly outside its window (a drawer parked beyond
   // the edge): no eye sees it and no finger reaches it. A view of no size may still hold views
-  // that show, so it counts as on screen.
+  // that show, and a view inside a scroll view may be scrolled into sight, so both count as on
+  // screen.
   static bool isOnScreen(const ui::View& view);
 
  private:

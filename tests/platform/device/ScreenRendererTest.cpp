@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "tests/platform/device/ScreenFixture.h"
@@ -73,11 +74,17 @@ TEST_F(ScreenRendererTest, LeavesOutWhatLiesWhollyOutsideTheWindow) {
   row->setText("个人资料");
   drawer->addSubview(row);
   addLabel("edge", "edge")->setFrame({-10, 0, 20, 20});  // partly on screen
+  // Content below the window that scrolling brings into sight.
+  auto scroller = add(ScrollView::create({0, 400, 320, 80}), "scroller");
+  scroller->setContentSize({320, 400});
+  auto below = Label::create({0, 300, 320, 40});
+  below->setText("滚动可见");
+  scroller->addSubview(below);
 
-  EXPECT_EQ(ScreenRenderer::render(), "Label [edge] \"edge\"\n");
+  const std::string rest = "Label [edge] \"edge\"\nView [scroller]\n  Label \"滚动可见\"\n";
+  EXPECT_EQ(ScreenRenderer::render(), rest);
   drawer->setFrame({-120, 0, 240, 480});
-  EXPECT_EQ(ScreenRenderer::render(),
-            "View [drawer]\n  Label \"个人资料\"\nLabel [edge] \"edge\"\n");
+  EXPECT_EQ(ScreenRenderer::render(), "View [drawer]\n  Label \"个人资料\"\n" + rest);
 }
 
 TEST_F(ScreenRendererTest, WritesAMapOnOneLine) {
