@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/PlaceholderViewController.h"
+#include "tests/app/ScreenStandIn.h"
 #include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
 #include "app/net/AFNHelper.h"
@@ -105,7 +105,7 @@ class AppFixture : public platform::MainLoopFixture {
   }
   // The identifier of the placeholder at the root; empty for any other screen.
   std::string rootIdentifier() const {
-    auto placeholder = std::dynamic_pointer_cast<PlaceholderViewController>(rootScreen());
+    auto placeholder = std::dynamic_pointer_cast<ScreenStandIn>(rootScreen());
     return placeholder ? placeholder->identifier() : "";
   }
 

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "app/OrderStatusSwitchManager.h"
-#include "app/PlaceholderViewController.h"
+#include "tests/app/ScreenStandIn.h"
 #include "app/RatingScreen.h"
 #include "platform/ui/ClassRegistry.h"
 
 namespace app::test {
 
-class RatingStandIn final : public PlaceholderViewController, public RatingScreen {
+class RatingStandIn final : public ScreenStandIn, public RatingScreen {
  public:
   static std::shared_ptr<RatingStandIn> create() {
     return std::shared_ptr<RatingStandIn>(new RatingStandIn());
@@ -25,7 +25,7 @@ class RatingStandIn final : public PlaceholderViewController, public RatingScree
 
  private:
   RatingStandIn()
-      : PlaceholderViewController(std::string(OrderStatusSwitchManager::kAppraiseClass)) {}
+      : ScreenStandIn(std::string(OrderStatusSwitchManager::kAppraiseClass)) {}
 };
 
 inline void registerScreenStandIns() {
@@ -33,11 +33,11 @@ inline void registerScreenStandIns() {
   for (const char* identifier : {"homeVC", "loginVC", "registerVC", "ListeningOrderVC",
                                  "orderProgressVC", "rewardVC", "rewardNoMoneyVC"}) {
     ClassRegistry::registerPlaceholder(
-        identifier, [identifier] { return PlaceholderViewController::create(identifier); });
+        identifier, [identifier] { return ScreenStandIn::create(identifier); });
   }
   for (const char* className : {"VLProfileViewController", "VLOrderProgressViewController"}) {
     ClassRegistry::registerViewController(
-        className, [className] { return PlaceholderViewController::create(className); });
+        className, [className] { return ScreenStandIn::create(className); });
   }
   ClassRegistry::registerViewController(std::string(OrderStatusSwitchManager::kAppraiseClass),
                                         [] { return RatingStandIn::create(); });

@@ -16,7 +16,6 @@
 
 #include "app/AnnouncementScreen.h"
 #include "app/FromPageScreen.h"
-#include "app/PlaceholderViewController.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
