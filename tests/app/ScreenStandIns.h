@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/OrderStatusSwitchManager.h"
-#include "tests/app/ScreenStandIn.h"
 #include "app/RatingScreen.h"
 #include "platform/ui/ClassRegistry.h"
+#include "tests/app/ScreenStandIn.h"
 
 namespace app::test {
 
@@ -24,20 +24,19 @@ class RatingStandIn final : public ScreenStandIn, public RatingScreen {
   }
 
  private:
-  RatingStandIn()
-      : ScreenStandIn(std::string(OrderStatusSwitchManager::kAppraiseClass)) {}
+  RatingStandIn() : ScreenStandIn(std::string(OrderStatusSwitchManager::kAppraiseClass)) {}
 };
 
 inline void registerScreenStandIns() {
   using platform::ui::ClassRegistry;
   for (const char* identifier : {"homeVC", "loginVC", "registerVC", "ListeningOrderVC",
                                  "orderProgressVC", "rewardVC", "rewardNoMoneyVC"}) {
-    ClassRegistry::registerPlaceholder(
-        identifier, [identifier] { return ScreenStandIn::create(identifier); });
+    ClassRegistry::registerPlaceholder(identifier,
+                                       [identifier] { return ScreenStandIn::create(identifier); });
   }
   for (const char* className : {"VLProfileViewController", "VLOrderProgressViewController"}) {
-    ClassRegistry::registerViewController(
-        className, [className] { return ScreenStandIn::create(className); });
+    ClassRegistry::registerViewController(className,
+                                          [className] { return ScreenStandIn::create(className); });
   }
   ClassRegistry::registerViewController(std::string(OrderStatusSwitchManager::kAppraiseClass),
                                         [] { return RatingStandIn::create(); });

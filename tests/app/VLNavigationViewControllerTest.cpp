@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/ScreenStandIn.h"
 #include "platform/ui/Window.h"
 #include "tests/app/AppFixture.h"
+#include "tests/app/ScreenStandIn.h"
 
 namespace app::test {
 namespace {

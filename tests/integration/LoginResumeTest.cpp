@@ -9,7 +9,6 @@
 
 #include "app/LoginUtil.h"
 #include "app/OrderStatusSwitchManager.h"
-#include "tests/app/ScreenStandIn.h"
 #include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
 #include "app/location/BackGroundRuningUtil.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/app/ScreenStandIn.h"
 #include "tests/app/ScreenStandIns.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
