@@ -5,6 +5,7 @@
 
 #include "platform/map/MapView.h"
 #include "platform/map/PointAnnotation.h"
+#include "platform/map/Polyline.h"
 #include "platform/speech/SpeechCaption.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
@@ -94,12 +95,13 @@ TEST_F(ScreenRendererTest, WritesAMapOnOneLine) {
   start->setTitle("起点");
   map->addAnnotation(start);
   map->addAnnotation(map::PointAnnotation::create({31.24, 121.48}));
+  map->addOverlay(map::Polyline::polylineWithCoordinates({{31.23, 121.47}, {31.24, 121.48}}));
   map->setShowsUserLocation(true);
   map->simulateUserLocationUpdate({31.2, 121.4});
 
   EXPECT_EQ(ScreenRenderer::render(),
             "Map [mapView] centre {31.2304, 121.4737}, 2 annotations: \"起点\", pin; "
-            "you at {31.2, 121.4}\n");
+            "line of 2 points; you at {31.2, 121.4}\n");
 }
 
 TEST_F(ScreenRendererTest, StartsWithTheNavigationBarOfTheTopController) {
