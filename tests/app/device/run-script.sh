@@ -7,8 +7,10 @@
 # line, and <scenario>.server gives the stand-in server more the same way (a fault switched on
 # from the start: "--fault" and then its form). A file <scenario>.settings holds more settings
 # of the application: property-list entries, such as
-# <key>RequestTimeoutSeconds</key><real>3</real>. The device runs in the script's folder, so
-# files the script names are found beside it.
+# <key>RequestTimeoutSeconds</key><real>3</real>. A file <scenario>.restart holds the commands of
+# a second run of the device once the first has ended well: the application started again on
+# the same data folder and the same server. The device runs in the script's folder, so files the
+# script names are found beside it.
 set -u
 varlo_path=$1
 script_path=$2
@@ -65,7 +67,7 @@ fi
 varlo=$(cd "$(dirname "$varlo_path")" && pwd)/$(basename "$varlo_path")
 script=$(basename "$script_path")
 cd "$(dirname "$script_path")" || exit 2
-set -- --quiet --script "$script"
+set -- --quiet
 options="${script%.script}.options"
 if [ -f "$options" ]; then
   while IFS= read -r argument || [ -n "$argument" ]; do
@@ -74,6 +76,11 @@ if [ -f "$options" ]; then
 fi
 # The device only talks to the stand-in server on this machine: its network is up (unless a
 # scenario's options take it down).
-VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@"
+VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@" --script "$script"
 status=$?
+restart="${script%.script}.restart"
+if [ "$status" -eq 0 ] && [ -f "$restart" ]; then
+  VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@" --script "$restart"
+  status=$?
+fi
 exit "$status"
