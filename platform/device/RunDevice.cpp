@@ -36,6 +36,14 @@ void setUpBeforeLaunch(const DeviceOptions& options) {
   if (options.locating) CommandInterpreter::perform(command::Locating{*options.locating});
 }
 
+// Why the server refused a scenario's request: the transport's words, then what the server said.
+std::string refusalText(const TransportError& error) {
+  std::string text =
+      error.message.empty() ? "HTTP status " + std::to_string(error.status) : error.message;
+  if (!error.body.empty()) text += ": " + error.body;
+  return text;
+}
+
 Dictionary launchOptions(const DeviceOptions& options) {
   Dictionary launch;
   if (options.launchPush) launch.set(ui::kLaunchOptionsRemoteNotificationKey, *options.launchPush);
@@ -82,9 +90,7 @@ int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char*
                     [done = std::move(done), path = request.path](
                         const Value&, const std::optional<TransportError>& error) {
                       if (!error) return done({});
-                      done(path + ": " +
-                           (error->message.empty() ? "HTTP status " + std::to_string(error->status)
-                                                   : error->message));
+                      done(path + ": " + refusalText(*error));
                     });
   };
   return options.script.empty() ? device.runTerminal(STDIN_FILENO) : device.runScript(script);
