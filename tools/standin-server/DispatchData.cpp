@@ -7,10 +7,14 @@
 #include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/HistoryRoutes.h"
 #include "tools/standin-server/ListeningRoutes.h"
+#include "tools/standin-server/OrderCheckRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
+#include "tools/standin-server/PassengerTripRoutes.h"
 #include "tools/standin-server/ProfileRoutes.h"
+#include "tools/standin-server/RatingRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
+#include "tools/standin-server/RewardRoutes.h"
 #include "tools/standin-server/WalletRoutes.h"
 
 using platform::Dictionary;
@@ -29,6 +33,11 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addFreightTripRoutes(routes_);
   addListeningRoutes(routes_);
   addProfileRoutes(routes_);
+  addPassengerTripRoutes(routes_);
+  addRatingRoutes(routes_);
+  addOrderCheckRoutes(routes_);
+  // After the freight trip's: it takes reward orders out of their completion.
+  addRewardRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
