@@ -16,10 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StartupSeams.h"
-#include "app/VLAppDelegate.h"
-#include "app/net/VLNetworkManager.h"
-#include "app/store/VLCityManager.h"
+#include "app/WholeApplication.h"
 #include "bench/ClosedPort.h"
 #include "bench/PairedRun.h"
 #include "platform/device/ScreenRenderer.h"
@@ -71,14 +68,11 @@ long residentKb() {
   return 0;
 }
 
-// The start as the varlo executable makes it: its hooks, then the launch, then the screen.
+// The start as the varlo executable makes it: the whole application, then the launch, then the
+// screen.
 Launch launchAndRender() {
   const auto start = std::chrono::steady_clock::now();
-  StartupSeams& seams = StartupSeams::shared();
-  seams.loadAllCity = &VLCityManager::loadAllCity;
-  seams.startMonitoringNetworkActivity = &VLNetworkManager::startMonitoringNetworkActivity;
-  seams.checkAppUpdate = &VLNetworkManager::checkAppUpdate;
-  platform::ui::Application::shared().run(VLAppDelegate::create());
+  platform::ui::Application::shared().run(WholeApplication::create());
   const std::string screen = platform::device::ScreenRenderer::render();
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   return {elapsed.count(), residentKb(), screen.find(kWelcomeScreen) != std::string::npos};

@@ -21,6 +21,7 @@
 
 #include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
+#include "app/WholeApplication.h"
 #include "app/model/CommonTools.h"
 #include "app/model/Order.h"
 #include "app/net/AFNHelper.h"
@@ -87,6 +88,7 @@ class Device final {
     AFNHelper::setTransport(transport);
     clock_->set(kNow);
 
+    WholeApplication::registerScreens();
     auto delegate = VLAppDelegate::create();
     Application::shared().run(
         delegate,
