@@ -11,7 +11,9 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/DeviceOptions.h"
+#include "platform/device/LocationPermissionStore.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Directories.h"
 #include "platform/location/LocationSource.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/ui/Application.h"
@@ -22,6 +24,7 @@ namespace platform::device {
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr const char* kLocationPermissionFile = "device-location-permission";
 
 void sizeScreen(const DeviceOptions& options) {
   if (!options.width && !options.height) return;
@@ -75,6 +78,8 @@ int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char*
     }
   }
   sizeScreen(options);
+  const LocationPermissionStore permission(Directories::preferences() / kLocationPermissionFile);
+  permission.restore();
   setUpBeforeLaunch(options);
   ui::Application::shared().run(std::move(delegate), launchOptions(options));
   Device device(std::cout, std::cerr, options.quiet);
@@ -93,7 +98,10 @@ int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char*
                       done(path + ": " + refusalText(*error));
                     });
   };
-  return options.script.empty() ? device.runTerminal(STDIN_FILENO) : device.runScript(script);
+  const int status =
+      options.script.empty() ? device.runTerminal(STDIN_FILENO) : device.runScript(script);
+  permission.save();
+  return status;
 }
 
 }  // namespace platform::device

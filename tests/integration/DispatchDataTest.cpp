@@ -124,6 +124,7 @@ TEST(DispatchDataTest, ARegisteredDriverCanLogInOnce) {
   EXPECT_EQ(walker["car_num"], Value(""));
   EXPECT_EQ(walker["car_type_description"], Value(""));
   EXPECT_TRUE(walker["locale_id"].isAbsent());
+  EXPECT_EQ(walker["balance"], Value(0)) << "no fare earned yet";
 }
 
 // A registration or reset whose code does not match the id handed out for its phone.
