@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/foundation/Md5.h"
+#include "platform/foundation/TextCase.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace CRBoost::string {
@@ -69,10 +70,19 @@ bool endWith(std::string_view text, std::string_view suffix) {
 }
 
 bool equalIgnoringCase(std::string_view text, std::string_view other) {
-  const auto lowered = [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  const auto isAscii = [](std::string_view t) {
+    return std::ranges::all_of(t, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   };
-  return std::ranges::equal(text, other, [&](char l, char r) { return lowered(l) == lowered(r); });
+  // ASCII texts lower-case to ASCII texts, letter by letter: the column names and keys compared
+  // by the hundred need no full mapping.
+  if (isAscii(text) && isAscii(other)) {
+    const auto lowered = [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return std::ranges::equal(text, other,
+                              [&](char l, char r) { return lowered(l) == lowered(r); });
+  }
+  return platform::TextCase::lowercased(text) == platform::TextCase::lowercased(other);
 }
 
 std::string joinExt(std::string_view path, std::string_view extension) {
