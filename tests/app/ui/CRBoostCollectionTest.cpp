@@ -46,6 +46,8 @@ TEST(CRBoostCollectionTest, ContainsKeyIgnoreCase) {
   EXPECT_TRUE(array::containsKeyIgnoreCase(columns, "City_ID"));
   EXPECT_FALSE(array::containsKeyIgnoreCase(columns, "nam"));
   EXPECT_FALSE(array::containsKeyIgnoreCase(Letters{}, ""));
+  EXPECT_TRUE(array::containsKeyIgnoreCase(Letters{"CITY_ÉTÉ"}, "city_été")) << "beyond ASCII";
+  EXPECT_FALSE(array::containsKeyIgnoreCase(Letters{"city_ete"}, "city_été"));
 }
 
 TEST(CRBoostCollectionTest, SafeAddObjectSkipsNilOnly) {
