@@ -63,13 +63,12 @@ std::string withLongIntegersAsDoubles(std::string_view text) {
   return out;
 }
 
-// The texts of one reply, so that a text the reply repeats (a date, a name, a status, the same
-// driver in every order) is kept once and shared by its Values. Direct-mapped: a text replaces
-// whatever its slot held; only short texts, the ones that repeat, take part.
+// The texts of one reply, so that a text the reply repeats (a date, a name, a status, an
+// address, the same driver in every order) is kept once and shared by its Values. Direct-mapped:
+// a text replaces whatever its slot held.
 class TextCache final {
  public:
   Value text(std::string_view text) {
-    if (text.size() > kLongestShared) return Value(text);
     Value& slot = slots_[KeyIndex::hash(text) >> 54];
     if (!slot.isText() || slot.text() != text) slot = Value(text);
     return slot;
@@ -78,7 +77,6 @@ class TextCache final {
   void clear() { slots_.fill(Value()); }
 
  private:
-  static constexpr std::size_t kLongestShared = 64;
   std::array<Value, 1024> slots_;  // by the top ten bits of the text's hash
 };
 
