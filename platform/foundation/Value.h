@@ -86,7 +86,8 @@ class Value {
   struct NullTag {};
   static constexpr NullTag null{};
 
-  Value() = default;  // absent (nil)
+  // Absent (nil). User-provided, so that a const Value may be default-initialised.
+  Value() noexcept {}
   Value(NullTag) : kind_(Kind::Null) {}
   Value(bool b) : kind_(Kind::Bool), integer_(b ? 1 : 0) {}
   Value(int i) : kind_(Kind::Integer), integer_(i) {}
