@@ -33,6 +33,8 @@ bool isDigit(char c) {
 // refuses integers beyond 64 bits, reads them as doubles as the platform does.
 std::string withLongIntegersAsDoubles(std::string_view text) {
   constexpr std::size_t kLongDigits = 19;
+  constexpr std::string_view kDigits = "0123456789";
+  constexpr std::string_view kFractionOrExponent = ".eE";
   constexpr std::string_view kNumberCharacters = "0123456789.eE+-";
   std::string out;
   out.reserve(text.size() + 16);
@@ -48,10 +50,10 @@ std::string withLongIntegersAsDoubles(std::string_view text) {
     } else if (c == '-' || isDigit(c)) {
       // A number: its integer part, then whatever fraction and exponent follow, as they are.
       const std::size_t digits = i + (c == '-' ? 1 : 0);
-      const std::size_t end = std::min(text.find_first_not_of("0123456789", digits), text.size());
+      const std::size_t end = std::min(text.find_first_not_of(kDigits, digits), text.size());
       out.append(text.substr(i, end - i));
-      const bool integer = end == text.size() ||
-                           kNumberCharacters.substr(1).find(text[end]) == std::string_view::npos;
+      const bool integer =
+          end == text.size() || kFractionOrExponent.find(text[end]) == std::string_view::npos;
       if (integer && end - digits >= kLongDigits) out += ".0";
       i = std::min(text.find_first_not_of(kNumberCharacters, end), text.size());
       out.append(text.substr(end, i - end));
