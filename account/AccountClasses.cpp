@@ -1,3 +1,21 @@
 #include "account/AccountClasses.h"
 
-void AccountClasses::registerAll() {}
+#include "account/AboutVC_N.h"
+#include "account/ForgetPasswordVC.h"
+#include "account/HomeVC.h"
+#include "account/LoginVC.h"
+#include "account/RegisterVC.h"
+#include "account/UserProtocolVC.h"
+#include "platform/ui/ClassRegistry.h"
+
+using platform::ui::ClassRegistry;
+
+void AccountClasses::registerAll() {
+  ClassRegistry::registerViewController("HomeVC", [] { return HomeVC::create(); });
+  ClassRegistry::registerViewController("LoginVC", [] { return LoginVC::create(); });
+  ClassRegistry::registerViewController("UserProtocolVC", [] { return UserProtocolVC::create(); });
+  ClassRegistry::registerViewController("AboutVC_N", [] { return AboutVC_N::create(); });
+  ClassRegistry::registerViewController("RegisterVC", [] { return RegisterVC::create(); });
+  ClassRegistry::registerViewController("ForgetPasswordVC",
+                                        [] { return ForgetPasswordVC::create(); });
+}

@@ -10,12 +10,10 @@ using platform::ui::ClassRegistry;
 namespace {
 
 // Scenes of the screens the start-up and the router open, built later.
-constexpr const char* kPlaceholderScenes[] = {"homeVC",           "loginVC",         "registerVC",
-                                              "ListeningOrderVC", "orderProgressVC", "rewardVC",
-                                              "rewardNoMoneyVC"};
-// Screens the router builds in code, made by class name.
-constexpr const char* kPlaceholderClasses[] = {"VLOrderProgressViewController",
-                                               "VLAppraiseViewController"};
+constexpr const char* kPlaceholderScenes[] = {"rewardVC", "rewardNoMoneyVC"};
+// Screens built in code, made by class name: the router's and the listening screen's.
+constexpr const char* kPlaceholderClasses[] = {
+    "VLOrderProgressViewController", "VLAppraiseViewController", "VLProfileViewController"};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "app/net/AFNHelper.h"
 #include "app/net/LoadingViewHost.h"
 #include "app/net/ResponseModel.h"
+#include "app/net/VLNetworkManager.h"
 #include "app/store/OrderTable.h"
 #include "app/store/VLCityManager.h"
 #include "app/ui/KeyWindowRootView.h"
@@ -113,17 +114,21 @@ bool storeOrders(const Value& orders) {
   return OrderTable::store(entries);
 }
 
-// Sends the form; `replied` gets the reply when there is one. The loading overlay the caller
-// showed goes when the request ends without one.
-void send(std::string_view path, Dictionary form, std::function<void(const Value&)> replied) {
+// What becomes of the loading overlay the caller showed when a request ends without a reply.
+enum class WithoutReply { HideOverlay, KeepOverlay };
+
+// Sends the form; `replied` gets the reply when there is one.
+void send(std::string_view path, Dictionary form, WithoutReply withoutReply,
+          std::function<void(const Value&)> replied) {
   AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
       path, &form,
-      [replied = std::move(replied)](Value reply, std::optional<platform::TransportError>) {
-        if (reply.isAbsent()) {
+      [withoutReply, replied = std::move(replied)](Value reply,
+                                                   std::optional<platform::TransportError>) {
+        if (!reply.isAbsent()) {
+          replied(reply);
+        } else if (withoutReply == WithoutReply::HideOverlay) {
           LoadingViewHost::hideApplicationLoadingView();
-          return;
         }
-        replied(reply);
       });
 }
 
@@ -133,13 +138,20 @@ void send(std::string_view path, Dictionary form, std::function<void(const Value
 
 void LoginUtil::loginWithParam(Dictionary form, const Screen& from) {
   const Dictionary request = form;
-  send(kLoginPath, std::move(form), [request, weak = WeakScreen(from)](const Value& reply) {
-    storeAccount(reply);
-    ResponseModel::initWithAttributes(
-        reply, {ObjClass::of<Order>(), ObjClass::of<Walker>()}, {"orders", "walker"},
-        [&request, &weak](Value result, Value) { loginSucceeded(result, request, weak.lock()); },
-        [&weak](const std::string& error) { loginRefused(error, weak.lock()); });
-  });
+  // Sent without a network, the login cannot be answered: the overlay then keeps its
+  // instruction to reopen the application once connected.
+  const WithoutReply withoutReply =
+      VLNetworkManager::conected() ? WithoutReply::HideOverlay : WithoutReply::KeepOverlay;
+  send(kLoginPath, std::move(form), withoutReply,
+       [request, weak = WeakScreen(from)](const Value& reply) {
+         storeAccount(reply);
+         ResponseModel::initWithAttributes(
+             reply, {ObjClass::of<Order>(), ObjClass::of<Walker>()}, {"orders", "walker"},
+             [&request, &weak](Value result, Value) {
+               loginSucceeded(result, request, weak.lock());
+             },
+             [&weak](const std::string& error) { loginRefused(error, weak.lock()); });
+       });
 }
 
 void LoginUtil::loginSucceeded(const Value& result, const Dictionary& form, const Screen& from) {
@@ -171,24 +183,25 @@ void LoginUtil::loginRefused(const std::string& error, const Screen& from) {
 
 void LoginUtil::registerOwnerWithParam(Dictionary form, const Screen& from) {
   const Dictionary request = form;
-  send(kRegisterPath, std::move(form), [request, weak = WeakScreen(from)](const Value& reply) {
-    LoadingViewHost::hideApplicationLoadingView();
-    ResponseModel::initWithAttributes(
-        reply,
-        [&request, &weak](Value whole, Value) {
-          const Value& name = whole["name"];
-          showMessage(kRegisterSucceeded, name.isNil() ? std::string() : name.description());
-          removeLoginInfo();
-          UserDefaults::standard().setBool(true, "islogin");
-          loginWithParam({{"phone", request["phone"]},
-                          {"password", request["password"]},
-                          {"device_type", "ios"}},
-                         weak.lock());
-        },
-        [](const std::string& error) {
-          showAlert(error == "4008" ? kWrongCode : kRegisterFailed);
-        });
-  });
+  send(kRegisterPath, std::move(form), WithoutReply::HideOverlay,
+       [request, weak = WeakScreen(from)](const Value& reply) {
+         LoadingViewHost::hideApplicationLoadingView();
+         ResponseModel::initWithAttributes(
+             reply,
+             [&request, &weak](Value whole, Value) {
+               const Value& name = whole["name"];
+               showMessage(kRegisterSucceeded, name.isNil() ? std::string() : name.description());
+               removeLoginInfo();
+               UserDefaults::standard().setBool(true, "islogin");
+               loginWithParam({{"phone", request["phone"]},
+                               {"password", request["password"]},
+                               {"device_type", "ios"}},
+                              weak.lock());
+             },
+             [](const std::string& error) {
+               showAlert(error == "4008" ? kWrongCode : kRegisterFailed);
+             });
+       });
 }
 
 // ---- Session

@@ -8,8 +8,10 @@
 //   // refusal: an alert, then the welcome screen (as a log-out)
 //
 // Every completion runs on the main queue. A request that ends with no reply changes nothing but
-// hides the loading overlay its caller showed. The calling screen is handed on to the router,
-// which does not use it. Class methods only (and the unused createDB()); main thread.
+// hides the loading overlay its caller showed; a login sent while the device was offline leaves
+// it up (the automatic login's overlay then asks the driver to reopen the application online). The
+// calling screen is handed on to the router, which does not use it. Class methods only (and the
+// unused createDB()); main thread.
 #pragma once
 
 #include <memory>

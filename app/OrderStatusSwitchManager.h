@@ -52,4 +52,7 @@ class OrderStatusSwitchManager final {
   // Pushes a rating screen for the order (not animated) onto the window root's navigation
   // controller, unless its last screen is a rating screen already.
   static void jumpToRatingPageFromView(const Screen& from, const std::shared_ptr<Order>& order);
+  // Nothing: the main flow has no order query and no first page of its own.
+  static void queryOrders() {}
+  static void jumpToFirstPagefromView(const Screen& /*from*/) {}
 };

@@ -34,4 +34,6 @@ class PushOrderUtil final {
   // Looks the order up and hands it to `found` once mapped; "4003" and "4004" show the
   // expired-login alert, every other failure does nothing.
   static void orderDetailCheck(const platform::Value& orderId, OrderBlock found);
+  // The order under way as a push would have it; none, since nothing here keeps one.
+  static std::shared_ptr<Order> orderInProgressCheck() { return nullptr; }
 };

@@ -5,8 +5,8 @@
 
 #include "app/AppClasses.h"
 #include "app/LoadingOverlay.h"
-#include "app/PushMessage.h"
 #include "app/OrderScreen.h"
+#include "app/PushMessage.h"
 #include "app/PushOrderUtil.h"
 #include "app/StartupSeams.h"
 #include "app/VLNavigationViewController.h"
@@ -268,6 +268,12 @@ void VLAppDelegate::pushNotificationToOrderWithMessageCode(int code, Dictionary&
     default:
       break;
   }
+}
+
+void VLAppDelegate::willShowViewController(platform::ui::NavigationController& /*navigation*/,
+                                           platform::ui::ViewController& controller,
+                                           bool animated) {
+  controller.viewWillAppear(animated);
 }
 
 void VLAppDelegate::setMainOrderState(int state) {

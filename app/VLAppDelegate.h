@@ -30,6 +30,7 @@
 class LoadingOverlay;
 
 class VLAppDelegate final : public platform::ui::ApplicationDelegate,
+                            public platform::ui::NavigationControllerDelegate,
                             public platform::Object,
                             public LoadingViewHost,
                             public std::enable_shared_from_this<VLAppDelegate> {
@@ -93,6 +94,13 @@ class VLAppDelegate final : public platform::ui::ApplicationDelegate,
 
   // Stores "main_order_state" and writes the defaults.
   void setMainOrderState(int state);
+
+  // ---- Navigation: the delegate is no navigation controller's delegate; were it one, the
+  // screen about to show would hear viewWillAppear from it.
+  void willShowViewController(platform::ui::NavigationController& navigation,
+                              platform::ui::ViewController& controller, bool animated) override;
+  // Nothing.
+  void orderProgressSwitch(const platform::Value& /*sender*/) {}
 
  private:
   VLAppDelegate() = default;

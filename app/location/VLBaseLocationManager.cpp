@@ -39,7 +39,7 @@ bool isAlertShown(const std::string& title) {
 }
 
 std::optional<double> metersFromCurrentLocation(Coordinate point) {
-  const auto here = VLBaseLocationManager::sharedInstance()->currentLocation();
+  const auto here = VLBaseLocationManager::sharedInstance()->currentFix();
   if (!here) return std::nullopt;
   return here->distanceFromLocation(
       platform::location::Location({point.latitude, point.longitude}));

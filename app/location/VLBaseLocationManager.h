@@ -82,6 +82,9 @@ class VLBaseLocationManager : public std::enable_shared_from_this<VLBaseLocation
   // The base shows the alert when locating is not open.
   virtual void requestOnceLocation();
   virtual std::optional<Location> currentLocation() const { return std::nullopt; }
+  // The current location when the device has a fix; none before the first. Distances are
+  // measured from it, while currentLocation() may stand in (0, 0) for a missing fix.
+  virtual std::optional<Location> currentFix() const { return currentLocation(); }
   virtual void updateCurrentCity(std::optional<ReGeocodeRecord> city);
   virtual void reGeocodeWithCoordinate(platform::map::Coordinate /*coordinate*/,
                                        GeocodeBlock /*block*/) {}

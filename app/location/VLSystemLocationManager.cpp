@@ -59,7 +59,13 @@ void VLSystemLocationManager::requestOnceLocation() {
 }
 
 std::optional<VLBaseLocationManager::Location> VLSystemLocationManager::currentLocation() const {
-  return convertedLocation(locationManager().location().value_or(Location()));
+  return currentFix().value_or(convertedLocation(Location()));
+}
+
+std::optional<VLBaseLocationManager::Location> VLSystemLocationManager::currentFix() const {
+  const std::optional<Location> fix = locationManager().location();
+  if (!fix) return std::nullopt;
+  return convertedLocation(*fix);
 }
 
 void VLSystemLocationManager::reGeocodeWithCoordinate(platform::map::Coordinate coordinate,

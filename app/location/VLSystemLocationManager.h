@@ -40,6 +40,8 @@ class VLSystemLocationManager final : public VLBaseLocationManager,
   void requestOnceLocation() override;
   // The platform's last fix converted; at latitude 0, longitude 0 before the first fix.
   std::optional<Location> currentLocation() const override;
+  // The platform's last fix converted; none before the first fix.
+  std::optional<Location> currentFix() const override;
   // The closure runs only when the geocoder succeeds.
   void reGeocodeWithCoordinate(platform::map::Coordinate coordinate, GeocodeBlock block) override;
   // The city is not used. The closure always runs, with an empty list on failure.

@@ -303,6 +303,21 @@ void VLNetworkManager::loginWithUserName(const std::string& userName, const std:
   post(kLoginPath, std::move(parameters), std::move(stored), std::move(failure));
 }
 
+std::optional<HttpSession::Task> VLNetworkManager::download(std::string_view /*path*/,
+                                                            const Dictionary& /*parameters*/,
+                                                            const SuccessBlock& /*success*/,
+                                                            const FailureBlock& /*failure*/) {
+  return std::nullopt;
+}
+
+std::optional<HttpSession::Task> VLNetworkManager::upload(std::string_view /*path*/,
+                                                          const Dictionary& /*parameters*/,
+                                                          const std::filesystem::path& /*file*/,
+                                                          const SuccessBlock& /*success*/,
+                                                          const FailureBlock& /*failure*/) {
+  return std::nullopt;
+}
+
 std::vector<HttpSession::Task> VLNetworkManager::sessionTasks() {
   return sessionManager().tasks();
 }

@@ -16,6 +16,7 @@
 // Main thread only.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -92,6 +93,14 @@ class VLNetworkManager final {
   // and the reply's token, then calls success with the reply.
   static void loginWithUserName(const std::string& userName, const std::string& password,
                                 SuccessBlock success, FailureBlock failure);
+
+  // Transfers of files: nothing is sent, and no task comes back.
+  static std::optional<platform::services::HttpSession::Task> download(
+      std::string_view path, const platform::Dictionary& parameters, const SuccessBlock& success,
+      const FailureBlock& failure);
+  static std::optional<platform::services::HttpSession::Task> upload(
+      std::string_view path, const platform::Dictionary& parameters,
+      const std::filesystem::path& file, const SuccessBlock& success, const FailureBlock& failure);
 
   static std::vector<platform::services::HttpSession::Task> sessionTasks();
 

@@ -45,6 +45,11 @@ void finish(const std::shared_ptr<ProgressHUD>& hud, const char* outcome) {
 
 }  // namespace
 
+VLQNCloudManager& VLQNCloudManager::sharedManager() {
+  static VLQNCloudManager manager;
+  return manager;
+}
+
 void VLQNCloudManager::setTransport(std::shared_ptr<platform::HttpTransport> transport) {
   transportSlot().set(std::move(transport));
 }

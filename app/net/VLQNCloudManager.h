@@ -11,7 +11,7 @@
 // neither. The overlay hides kHideDelay seconds after the outcome; without a window there is no
 // overlay and the upload runs all the same.
 //
-// Class methods only. Main thread only.
+// Class methods, and a shared instance that nothing needs. Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +36,12 @@ class VLQNCloudManager final {
   static constexpr const char* kSucceededText = "上传成功";
   static constexpr const char* kFailedText = "上传失败";
 
-  VLQNCloudManager() = delete;
+  VLQNCloudManager(const VLQNCloudManager&) = delete;
+  VLQNCloudManager& operator=(const VLQNCloudManager&) = delete;
+
+  // The one instance, made on first use; every operation is a class method and nothing asks
+  // for it.
+  static VLQNCloudManager& sharedManager();
 
   // The transport uploads go through; a CurlTransport is made on first use when none was set.
   static void setTransport(std::shared_ptr<platform::HttpTransport> transport);
@@ -51,4 +56,7 @@ class VLQNCloudManager final {
   // The storage key of a new upload: the MD5 name of the time in milliseconds since 1970 written
   // with six decimals (32 upper-case hexadecimal digits).
   static std::string encodedImageNameMD5();
+
+ private:
+  VLQNCloudManager() = default;
 };

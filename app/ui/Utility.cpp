@@ -1,6 +1,7 @@
 #include "app/ui/Utility.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -106,10 +107,10 @@ std::shared_ptr<platform::ui::ViewController> Utility::controllerWithNib(
 }
 
 void Utility::goStringUrl(std::string_view url) {
-  if (!url.empty()) goURL(url);
+  if (const std::optional<platform::Url> address = platform::Url::fromString(url)) goURL(*address);
 }
 
-void Utility::goURL(std::string_view url) {
+void Utility::goURL(const platform::Url& url) {
   platform::ui::Application& app = platform::ui::Application::shared();
-  if (app.canOpenURL(url)) app.openURL(url);
+  if (app.canOpenURL(url.text())) app.openURL(url.text());
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Url.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 
@@ -57,8 +58,9 @@ class Utility final {
   static std::shared_ptr<platform::ui::ViewController> controllerWithNib(
       const std::string& className);
 
-  // ---- Addresses: opened only when the platform can open them; otherwise nothing happens. An
-  // empty text is no address.
+  // ---- Addresses: opened only when the platform can open them; otherwise nothing happens. A
+  // text that is no well-formed address (an empty one, one with a blank or an unescaped
+  // character) opens nothing.
   static void goStringUrl(std::string_view url);
-  static void goURL(std::string_view url);
+  static void goURL(const platform::Url& url);
 };

@@ -10,6 +10,8 @@
 #include "platform/device/ScreenRenderer.h"
 #include "platform/device/VisibleScreen.h"
 #include "platform/foundation/Json.h"
+#include "platform/location/LocationSource.h"
+#include "platform/net/OfflineSwitch.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Control.h"
@@ -170,6 +172,34 @@ ParsedLine parseExpect(std::string_view rest) {
   return {std::move(expect), {}};
 }
 
+ParsedLine parseReplay(std::string_view rest) {
+  auto [file, factor] = firstWord(rest);
+  const std::optional<double> speed = factor.empty() ? std::optional<double>(1) : number(factor);
+  if (file.empty() || !speed || *speed <= 0) {
+    return failure("usage: gpx <file> [<speed factor above 0>]");
+  }
+  return {command::Replay{std::move(file), *speed}, {}};
+}
+
+ParsedLine parseLocating(std::string_view rest) {
+  using Setting = command::Locating::Setting;
+  static constexpr std::array<std::pair<std::string_view, Setting>, 4> kSettings{{
+      {"on", Setting::On},
+      {"off", Setting::Off},
+      {"allow", Setting::Allow},
+      {"deny", Setting::Deny},
+  }};
+  for (const auto& [word, setting] : kSettings) {
+    if (word == rest) return {command::Locating{setting}, {}};
+  }
+  return failure("usage: location on|off|allow|deny");
+}
+
+ParsedLine parseNetwork(std::string_view rest) {
+  if (rest == "on" || rest == "off") return {command::Network{rest == "on"}, {}};
+  return failure("usage: network on|off");
+}
+
 struct Verb {
   std::string_view name;
   ParsedLine (*parse)(std::string_view rest);
@@ -194,6 +224,9 @@ constexpr std::array kVerbs{
          [](std::string_view r) { return needsText<command::Pick>(r, "pick <image file>"); }},
     Verb{"cancel", [](std::string_view r) { return bare<command::Cancel>(r, "cancel"); }},
     Verb{"server", parseServer},
+    Verb{"gpx", parseReplay},
+    Verb{"location", parseLocating},
+    Verb{"network", parseNetwork},
     Verb{"help", [](std::string_view r) { return bare<command::Help>(r, "help"); }},
     Verb{"quit", [](std::string_view r) { return bare<command::Quit>(r, "quit"); }},
 };
@@ -341,6 +374,10 @@ std::string_view CommandInterpreter::help() {
          "pick <image file>                    choose a photo in the image picker\n"
          "cancel                               cancel the image picker\n"
          "server <path> [<JSON object>]        send the form to the server the application uses\n"
+         "gpx <file> [<speed factor>]          drive along a GPX track (at its pace times the "
+         "factor)\n"
+         "location on|off|allow|deny           switch location services; allow or deny locating\n"
+         "network on|off                       put the device online or offline\n"
          "help                                 list the commands\n"
          "quit                                 switch the device off\n";
 }
@@ -438,6 +475,39 @@ std::string CommandInterpreter::perform(const command::Cancel&) {
     shown.cancel();
     return std::string();
   });
+}
+
+std::string CommandInterpreter::perform(const command::Replay& replay) {
+  if (location::LocationSource::shared().replayGpx(replay.file, replay.speedFactor)) return {};
+  return "cannot replay " + ScreenRenderer::inQuotes(replay.file) +
+         " (no readable GPX file with points there?)";
+}
+
+std::string CommandInterpreter::perform(const command::Locating& locating) {
+  using Setting = command::Locating::Setting;
+  using location::AuthorizationStatus;
+  location::LocationSource& source = location::LocationSource::shared();
+  switch (locating.setting) {
+    case Setting::On:
+    case Setting::Off:
+      source.setServicesEnabled(locating.setting == Setting::On);
+      break;
+    case Setting::Allow:
+    case Setting::Deny: {
+      const AuthorizationStatus status = locating.setting == Setting::Allow
+                                             ? AuthorizationStatus::AuthorizedAlways
+                                             : AuthorizationStatus::Denied;
+      source.setAuthorizationAnswer(status);
+      source.setAuthorization(status);
+      break;
+    }
+  }
+  return {};
+}
+
+std::string CommandInterpreter::perform(const command::Network& network) {
+  OfflineSwitch::set(!network.online);
+  return {};
 }
 
 }  // namespace platform::device

@@ -1,7 +1,7 @@
 // CommandInterpreter: the device's command language. parse() reads one line into a command;
-// perform() carries out the commands that act on the screen at once, as a person's finger or the
-// system would. The device runs the others (position, wait, show, expect, server, help, quit),
-// which take time or print.
+// perform() carries out the commands that act at once, on the screen as a person's finger or the
+// system would, or on the device itself (its track, location services, network). The device
+// runs the others (position, wait, show, expect, server, help, quit), which take time or print.
 //
 //   ParsedLine parsed = CommandInterpreter::parse("type phoneField 13800138000");
 //   if (!parsed.error.empty()) std::cerr << parsed.error;
@@ -95,6 +95,25 @@ struct Server {
   Dictionary form = {};
   bool operator==(const Server&) const = default;
 };
+// gpx <file> [<speed factor>]: the device moves along the GPX track, at its recorded pace times
+// the factor (1 by default).
+struct Replay {
+  std::string file;
+  double speedFactor = 1;
+  bool operator==(const Replay&) const = default;
+};
+// location on|off|allow|deny: location services switched on or off; the application allowed
+// to locate at all times, or denied (as the person answers the system's question, too).
+struct Locating {
+  enum class Setting { On, Off, Allow, Deny };
+  Setting setting = Setting::On;
+  bool operator==(const Locating&) const = default;
+};
+// network on|off: the device online, or cut off from every network (flight mode).
+struct Network {
+  bool online = true;
+  bool operator==(const Network&) const = default;
+};
 struct Help {
   bool operator==(const Help&) const = default;
 };
@@ -107,7 +126,8 @@ struct Quit {
 using Command =
     std::variant<command::Tap, command::Type, command::Row, command::AnswerAlert, command::Push,
                  command::Position, command::Wait, command::Show, command::Expect, command::Back,
-                 command::Pick, command::Cancel, command::Server, command::Help, command::Quit>;
+                 command::Pick, command::Cancel, command::Server, command::Replay,
+                 command::Locating, command::Network, command::Help, command::Quit>;
 
 // A line read: a command, nothing (a blank line or a comment), or why it is not a command.
 struct ParsedLine {
@@ -132,6 +152,9 @@ class CommandInterpreter final {
   static std::string perform(const command::Back& back);
   static std::string perform(const command::Pick& pick);
   static std::string perform(const command::Cancel& cancel);
+  static std::string perform(const command::Replay& replay);
+  static std::string perform(const command::Locating& locating);
+  static std::string perform(const command::Network& network);
 };
 
 }  // namespace platform::device

@@ -98,7 +98,7 @@ Device::Status Device::run(const Command& command) {
                           return Status::Done;
                         },
                         [](const command::Quit&) { return Status::Quit; },
-                        // The rest act on the screen at once.
+                        // The rest act at once.
                         [this](const auto& action) {
                           const Status status = report(CommandInterpreter::perform(action));
                           pump(kSettleSeconds);

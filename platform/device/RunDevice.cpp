@@ -30,6 +30,18 @@ void sizeScreen(const DeviceOptions& options) {
       {0, 0, options.width.value_or(phone.width()), options.height.value_or(phone.height())});
 }
 
+// The device as the options say it stands when the application starts.
+void setUpBeforeLaunch(const DeviceOptions& options) {
+  if (options.offline) CommandInterpreter::perform(command::Network{.online = false});
+  if (options.locating) CommandInterpreter::perform(command::Locating{*options.locating});
+}
+
+Dictionary launchOptions(const DeviceOptions& options) {
+  Dictionary launch;
+  if (options.launchPush) launch.set(ui::kLaunchOptionsRemoteNotificationKey, *options.launchPush);
+  return launch;
+}
+
 }  // namespace
 
 int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char** argv) {
@@ -55,12 +67,14 @@ int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char*
     }
   }
   sizeScreen(options);
-  ui::Application::shared().run(std::move(delegate));
+  setUpBeforeLaunch(options);
+  ui::Application::shared().run(std::move(delegate), launchOptions(options));
   Device device(std::cout, std::cerr, options.quiet);
   device.onPosition = [](double latitude, double longitude) {
     location::LocationSource::shared().setPosition(latitude, longitude);
   };
-  device.onServer = [transport = std::make_shared<CurlTransport>()](
+  // The scenario's line to the server, which stays up while the device is offline.
+  device.onServer = [transport = std::make_shared<CurlTransport>(CurlTransport::Reach::Always)](
                         const command::Server& request, std::function<void(std::string)> done) {
     transport->send({.url = Bundle::setting("ServerBaseAddress").description() + request.path,
                      .form = request.form,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/map/MapView.h"
+#include "platform/speech/SpeechCaption.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -343,6 +344,9 @@ std::string ScreenRenderer::render(const VisibleScreen& screen) {
   for (const auto& alert : AlertView::visibleAlerts()) writer.alert(*alert);
   if (ImagePickerController::presentedPicker()) {
     writer.line(0, "Image picker: pick <image file> or cancel");
+  }
+  if (const std::string& said = speech::SpeechCaption::text(); !said.empty()) {
+    writer.line(0, "Speech " + inQuotes(said));
   }
   return out.str();
 }

@@ -12,7 +12,9 @@
 //   // Alert "提示"
 //   //   "登陆失效，请重新登陆"
 //   //   [0] "OK"
+//   // Speech "出发地,人民广场,目的地,虹桥火车站,..."
 //
+// The last text the application read aloud (SpeechCaption) ends the screen as a "Speech" line.
 // Views are written as kind, outlet name in brackets, then what a person reads: label texts,
 // button titles (or image names), field values (secure ones as dots) or placeholders, switch
 // states, image names. Hidden and transparent views are left out, and so are plain views that

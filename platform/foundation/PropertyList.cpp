@@ -327,6 +327,15 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// The template mkostemp fills in: a hidden name beside `path`. Built by appending, since GCC 12
+// at -O3 warns falsely (-Wrestrict) about the inlined copy of "." + a temporary string.
+std::string temporaryPathBeside(const std::filesystem::path& path) {
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".XXXXXX";
+  return (path.parent_path() / name).string();
+}
+
 }  // namespace
 
 std::optional<Value> parse(std::string_view bytes) {
@@ -367,7 +376,7 @@ bool writeFile(const std::filesystem::path& path, const Value& value, mode_t mod
   const std::string xml = toXml(value);
   if (xml.empty()) return false;
 
-  std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string temp = temporaryPathBeside(path);
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   // fchmod, unlike open's mode, is not narrowed by the umask.

@@ -28,6 +28,7 @@ void LocationManager::requestAlwaysAuthorization() {
 }
 
 void LocationManager::startUpdatingLocation() {
+  if (updating_) return;
   ++run_;
   updating_ = true;
   last_delivered_.reset();

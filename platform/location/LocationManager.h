@@ -13,8 +13,9 @@
 // Fixes reach an updating manager only while location services are enabled and the application
 // is authorised; starting while services are off, or while locating is denied or restricted,
 // reports a Denied failure instead. Starting delivers the last known fix, if any, as the first
-// update. A fix closer than the distance filter to the last one delivered is not delivered. A
-// fix or failure still queued when updates stop (or the manager goes away) is dropped.
+// update; starting again while the updates run changes nothing and delivers nothing. A fix
+// closer than the distance filter to the last one delivered is not delivered. A fix or failure
+// still queued when updates stop (or the manager goes away) is dropped.
 //
 // Main thread only.
 #pragma once

@@ -13,6 +13,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HttpReply.h"
+#include "platform/net/OfflineSwitch.h"
 
 namespace platform {
 namespace {
@@ -39,6 +40,7 @@ struct Transfer {
   std::function<void(double)> uploadProgress;
   curl_off_t uploadedReported = -1;
   std::vector<std::string> extraContentTypes;
+  bool rawReply = false;
   std::string responseBody;
   std::array<char, CURL_ERROR_SIZE> errorBuffer{};
   MimeHandle mime;
@@ -140,6 +142,7 @@ HttpResult resultOf(Transfer& transfer, CURLcode code) {
   const char* contentType = nullptr;
   curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
   curl_easy_getinfo(transfer.easy.get(), CURLINFO_CONTENT_TYPE, &contentType);
+  if (transfer.rawReply) return HttpReply::readRaw(static_cast<int>(status), transfer.responseBody);
   return HttpReply::read(static_cast<int>(status), contentType != nullptr ? contentType : "",
                          transfer.responseBody, transfer.extraContentTypes);
 }
@@ -232,7 +235,7 @@ class CurlTransport::Worker final {
   std::thread thread_;  // last: starts once everything above is ready
 };
 
-CurlTransport::CurlTransport() {
+CurlTransport::CurlTransport(Reach reach) : reach_(reach) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   worker_ = std::make_unique<Worker>();
@@ -241,13 +244,28 @@ CurlTransport::CurlTransport() {
 CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::send(HttpRequest request, HttpCompletion completion) {
+  if (reach_ == Reach::DeviceNetwork && OfflineSwitch::isOn()) {
+    failOffline(std::move(completion));
+    return;
+  }
   auto transfer = std::make_unique<Transfer>();
   transfer->extraContentTypes = std::move(request.extraContentTypes);
+  transfer->rawReply = request.rawReply;
   transfer->completion = std::move(completion);
   transfer->uploadProgress = std::move(request.uploadProgress);
   transfer->transportAlive = alive_;
   configure(*transfer, request);
   worker_->add(std::move(transfer));
+}
+
+void CurlTransport::failOffline(HttpCompletion completion) {
+  RunLoop::main().post(
+      [alive = std::weak_ptr<const bool>(alive_), completion = std::move(completion)] {
+        if (!alive.expired() && completion) {
+          completion(Value(), TransportError{.kind = TransportError::Kind::Connection,
+                                             .message = std::string(kOfflineMessage)});
+        }
+      });
 }
 
 }  // namespace platform

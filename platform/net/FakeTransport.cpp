@@ -23,6 +23,7 @@ void FakeTransport::send(HttpRequest request, HttpCompletion completion) {
                        .form = FormEncoding::decode(FormEncoding::encode(request.form)),
                        .files = std::move(request.files),
                        .extraContentTypes = std::move(request.extraContentTypes),
+                       .rawReply = request.rawReply,
                        .timeoutSeconds = request.timeoutSeconds});
   completions_.push_back(std::move(completion));
   upload_progress_.push_back(std::move(request.uploadProgress));

@@ -32,6 +32,7 @@ class FakeTransport final : public HttpTransport {
     Dictionary form;
     std::vector<MultipartFile> files;
     std::vector<std::string> extraContentTypes;
+    bool rawReply = false;
     double timeoutSeconds = 0;
     bool answered = false;
   };
@@ -48,7 +49,7 @@ class FakeTransport final : public HttpTransport {
   std::size_t lastIndex() const;
   std::size_t indexOf(std::string_view path) const;
 
-  // The completion receives (reply, none).
+  // The completion receives (reply, none); Bytes answer a request for a file (rawReply).
   void reply(std::size_t index, Value reply);
   // A 200 reply of type application/json with this body, read as the real transport reads it:
   // JSON gives the parsed value, an empty body its text, anything else a Parse error.

@@ -38,14 +38,20 @@ bool acceptsContentType(std::string_view contentType, const std::vector<std::str
   return std::ranges::any_of(kJsonTypes, matches) || std::ranges::any_of(extraTypes, matches);
 }
 
+bool succeeded(int status) {
+  return status >= 200 && status <= 299;
+}
+
+HttpResult statusError(int status) {
+  return {Value(), errorOf(TransportError::Kind::Status, status,
+                           "Request failed with status " + std::to_string(status))};
+}
+
 }  // namespace
 
 HttpResult read(int status, std::string_view contentType, std::string_view body,
                 const std::vector<std::string>& extraTypes) {
-  if (status < 200 || status > 299) {
-    return {Value(), errorOf(TransportError::Kind::Status, status,
-                             "Request failed with status " + std::to_string(status))};
-  }
+  if (!succeeded(status)) return statusError(status);
   const bool untypedEmpty = contentType.empty() && body.empty();
   if (!untypedEmpty && !acceptsContentType(contentType, extraTypes)) {
     return {Value(), errorOf(TransportError::Kind::ContentType, status,
@@ -54,6 +60,11 @@ HttpResult read(int status, std::string_view contentType, std::string_view body,
   if (trimmed(body).empty()) return {Value(std::string(body)), std::nullopt};
   if (std::optional<Value> parsed = Json::parse(body)) return {std::move(*parsed), std::nullopt};
   return {Value(), errorOf(TransportError::Kind::Parse, status, "The reply is not valid JSON")};
+}
+
+HttpResult readRaw(int status, std::string_view body) {
+  if (!succeeded(status)) return statusError(status);
+  return {Value(Bytes(body.begin(), body.end())), std::nullopt};
 }
 
 }  // namespace platform::HttpReply

@@ -27,6 +27,8 @@ namespace HttpReply {
 // gives its text; any other body gives its parsed JSON or a Parse error.
 HttpResult read(int status, std::string_view contentType, std::string_view body,
                 const std::vector<std::string>& extraTypes);
+// The body of a file: Bytes for a status from 200 to 299, a Status error for any other.
+HttpResult readRaw(int status, std::string_view body);
 
 }  // namespace HttpReply
 }  // namespace platform

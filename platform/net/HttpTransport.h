@@ -8,6 +8,8 @@
 //
 //   transport.send(request, [](Value reply, std::optional<TransportError> error) { ... });
 //
+// A request for a file (rawReply) takes any content type: a 2xx reply hands on its body as Bytes.
+//
 // Completions are never called synchronously from send().
 #pragma once
 
@@ -42,6 +44,7 @@ struct HttpRequest {
   Dictionary form = {};
   std::vector<MultipartFile> files = {};            // non-empty: a multipart POST
   std::vector<std::string> extraContentTypes = {};  // accepted besides the JSON types
+  bool rawReply = false;  // the body as Bytes, unparsed, whatever its content type (an image)
   double timeoutSeconds = 60.0;
   // Optional: the fraction of the body sent so far (0 to 1), on the main queue, before the
   // completion.

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/OfflineSwitch.h"
+
 namespace platform {
 namespace {
 
@@ -94,6 +96,7 @@ Reachability& Reachability::shared() {
 }
 
 NetworkStatus Reachability::systemStatus() {
+  if (OfflineSwitch::isOn()) return NetworkStatus::NotReachable;
   if (const auto forced = environmentOverride()) return *forced;
   const bool reachable = hasInterfaceUp() && hasDefaultRoute(readFile("/proc/net/route"),
                                                              readFile("/proc/net/ipv6_route"));

@@ -1,9 +1,9 @@
 // Reachability: whether the network can be reached, and a monitor that reports changes.
 //
-// The status comes from a probe. The system probe honours $VARLO_NETWORK ("offline", "wifi" or
-// "wwan") for the device and the demos; otherwise the network is reachable (reported as Wi-Fi)
-// when an interface other than loopback is up with an address and a default route exists. Tests
-// inject a probe of their own.
+// The status comes from a probe. The system probe reports NotReachable while the OfflineSwitch
+// is on and honours $VARLO_NETWORK ("offline", "wifi" or "wwan") for the device and the demos;
+// otherwise the network is reachable (reported as Wi-Fi) when an interface other than loopback
+// is up with an address and a default route exists. Tests inject a probe of their own.
 //
 //   Reachability& reachability = Reachability::shared();
 //   reachability.startMonitoring();                    // reports the status on the next pass

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -58,16 +59,28 @@ std::optional<unsigned long> spoolNumber(const fs::path& file) {
   return number;
 }
 
-fs::path nextSpoolFile(const fs::path& folder) {
-  unsigned long highest = 0;
+// The spooled files of the folder, by number, oldest first.
+std::map<unsigned long, fs::path> spooledFiles(const fs::path& folder) {
+  std::map<unsigned long, fs::path> files;
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-    highest = std::max(highest, spoolNumber(entry.path()).value_or(0));
+    if (const auto number = spoolNumber(entry.path())) files.emplace(*number, entry.path());
   }
+  return files;
+}
+
+fs::path spoolFile(const fs::path& folder, unsigned long number) {
   std::array<char, 32> name{};
-  std::snprintf(name.data(), name.size(), "%s%06lu%s", AudioOutput::kFilePrefix, highest + 1,
+  std::snprintf(name.data(), name.size(), "%s%06lu%s", AudioOutput::kFilePrefix, number,
                 AudioOutput::kFileExtension);
   return folder / name.data();
+}
+
+// Removes the oldest files beyond the newest `kept`.
+void pruneSpool(const std::map<unsigned long, fs::path>& files, std::size_t kept) {
+  std::size_t excess = files.size() > kept ? files.size() - kept : 0;
+  std::error_code ignored;
+  for (auto file = files.begin(); excess > 0; ++file, --excess) fs::remove(file->second, ignored);
 }
 
 bool writeAtomically(const fs::path& file, const std::string& bytes) {
@@ -120,8 +133,12 @@ bool AudioOutput::deliver(const SpokenAudio& audio, const std::atomic<bool>& can
   std::error_code error;
   fs::create_directories(spoolFolder, error);
   if (error) return false;
-  const fs::path file = nextSpoolFile(spoolFolder);
+  std::map<unsigned long, fs::path> files = spooledFiles(spoolFolder);
+  const unsigned long number = files.empty() ? 1 : files.rbegin()->first + 1;
+  const fs::path file = spoolFile(spoolFolder, number);
   if (!writeAtomically(file, encodeWav(audio))) return false;
+  files.emplace(number, file);
+  pruneSpool(files, kKeptFiles);
   return player.empty() || play(player, file, cancelled);
 }
 

@@ -4,13 +4,16 @@
 // also played, and delivery lasts as long as the playback.
 //
 // The spool folder is $VARLO_SPEECH_SPOOL when set, else <caches>/speech. Files are numbered on
-// from the highest number already in the folder and are never removed by the application.
+// from the highest number already in the folder. The folder keeps the kKeptFiles newest files
+// (the utterance just written among them) and no more, so it does not grow with every
+// announcement.
 //
 //   const AudioOutput output = AudioOutput::fromEnvironment();  // main thread
 //   output.deliver(audio, cancelled);                           // the speech worker
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -21,13 +24,15 @@ namespace platform::speech {
 struct AudioOutput {
   static constexpr const char* kFilePrefix = "utterance-";
   static constexpr const char* kFileExtension = ".wav";
+  static constexpr std::size_t kKeptFiles = 20;
 
   // Reads the environment, so it belongs on the main thread.
   static AudioOutput fromEnvironment();
 
-  // Writes the next numbered file (atomically: a reader never sees half of one), then plays it
-  // when there is a player. False when the file cannot be written or `cancelled` turns true
-  // during playback, which stops the player. A player that fails leaves the file as the output.
+  // Writes the next numbered file (atomically: a reader never sees half of one), removes the
+  // oldest beyond kKeptFiles, then plays the new one when there is a player. False when the file
+  // cannot be written or `cancelled` turns true during playback, which stops the player. A player
+  // that fails leaves the file as the output.
   bool deliver(const SpokenAudio& audio, const std::atomic<bool>& cancelled) const;
 
   std::filesystem::path spoolFolder;

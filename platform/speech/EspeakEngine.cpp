@@ -5,11 +5,17 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/speech/MandarinReading.h"
+
 namespace platform::speech {
 namespace {
 
 constexpr int kNormalPitch = 50;
 constexpr int kPitchPerOctave = 50;
+// espeak-ng's Mandarin voices ("cmn", "cmn-latn-pinyin").
+constexpr std::string_view kMandarinVoicePrefix = "cmn";
+// espeak_TextToPhonemes: phoneme mnemonics, not IPA.
+constexpr int kPhonemeMnemonics = 0;
 
 std::atomic<bool> espeak_claimed{false};
 
@@ -30,14 +36,31 @@ int collectSamples(short* samples, int count, espeak_EVENT* /*events*/) {
   return 0;
 }
 
+// espeak-ng set up for the process on first use and never torn down: after espeak_ng_Terminate
+// it cannot be set up again (the next termination never returns). Its sample rate; 0 when it
+// could not be set up (no voice data).
+int processSampleRate() {
+  static const int rate = [] {
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    espeak_ng_ClearErrorContext(&context);
+    if (status != ENS_OK ||
+        espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
+      return 0;
+    }
+    espeak_SetSynthCallback(collectSamples);
+    return espeak_ng_GetSampleRate();
+  }();
+  return rate;
+}
+
 }  // namespace
 
 EspeakEngine::EspeakEngine() : owner_(!espeak_claimed.exchange(true)) {}
 
 EspeakEngine::~EspeakEngine() {
-  if (!owner_) return;
-  if (state_ == State::Ready) espeak_ng_Terminate();
-  espeak_claimed = false;
+  if (owner_) espeak_claimed = false;
 }
 
 int EspeakEngine::wordsPerMinute(float rate) {
@@ -57,22 +80,9 @@ int EspeakEngine::pitch(float pitchMultiplier) {
 }
 
 bool EspeakEngine::ready() {
-  if (state_ != State::Uninitialised) return state_ == State::Ready;
-  state_ = State::Failed;
   if (!owner_) return false;
-  espeak_ng_InitializePath(nullptr);
-  espeak_ng_ERROR_CONTEXT context = nullptr;
-  const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-  espeak_ng_ClearErrorContext(&context);
-  if (status != ENS_OK) return false;
-  if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-    espeak_ng_Terminate();
-    return false;
-  }
-  espeak_SetSynthCallback(collectSamples);
-  sample_rate_ = espeak_ng_GetSampleRate();
-  state_ = State::Ready;
-  return true;
+  sample_rate_ = processSampleRate();
+  return sample_rate_ > 0;
 }
 
 // Loading a voice reads its dictionary, so the loaded one is kept while utterances share it.
@@ -84,21 +94,44 @@ bool EspeakEngine::selectVoice(const std::string& name) {
   return true;
 }
 
+std::string EspeakEngine::spokenText(const SpeechUtterance& utterance) {
+  const bool mandarin =
+      utterance.voice && utterance.voice->name().starts_with(kMandarinVoicePrefix);
+  return mandarin ? MandarinReading::normalized(utterance.speechString) : utterance.speechString;
+}
+
+bool EspeakEngine::prepare(const SpeechUtterance& utterance) {
+  return ready() && selectVoice(utterance.voice ? utterance.voice->name() : kDefaultVoice);
+}
+
 std::optional<SpokenAudio> EspeakEngine::synthesize(const SpeechUtterance& utterance,
                                                     const std::atomic<bool>& cancelled) {
-  if (!ready()) return std::nullopt;
-  if (!selectVoice(utterance.voice ? utterance.voice->name() : kDefaultVoice)) return std::nullopt;
+  if (!prepare(utterance)) return std::nullopt;
   espeak_ng_SetParameter(espeakRATE, wordsPerMinute(utterance.rate), 0);
   espeak_ng_SetParameter(espeakPITCH, pitch(utterance.pitchMultiplier), 0);
 
   Collector collector{{}, cancelled};
   current_collector = &collector;
-  const std::string& text = utterance.speechString;
+  const std::string text = spokenText(utterance);
   const espeak_ng_STATUS status = espeak_ng_Synthesize(
       text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
   current_collector = nullptr;
   if (status != ENS_OK || cancelled) return std::nullopt;
   return SpokenAudio{std::move(collector.samples), sample_rate_};
+}
+
+std::optional<std::string> EspeakEngine::phonemes(const SpeechUtterance& utterance) {
+  if (!prepare(utterance)) return std::nullopt;
+  const std::string text = spokenText(utterance);
+  const void* next = text.c_str();
+  std::string read;
+  while (next != nullptr) {
+    const char* clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, kPhonemeMnemonics);
+    if (clause == nullptr) break;
+    if (!read.empty()) read += ' ';
+    read += clause;
+  }
+  return read;
 }
 
 }  // namespace platform::speech

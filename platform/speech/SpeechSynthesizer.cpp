@@ -1,5 +1,7 @@
 #include "platform/speech/SpeechSynthesizer.h"
 
+#include "platform/speech/SpeechCaption.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -11,6 +13,7 @@ std::shared_ptr<SpeechSynthesizer> SpeechSynthesizer::create(std::shared_ptr<Spe
 
 void SpeechSynthesizer::speakUtterance(const std::shared_ptr<SpeechUtterance>& utterance) {
   if (!utterance || !queue_) return;
+  SpeechCaption::set(utterance->speechString);
   const Outstanding entry{next_id_++, std::make_shared<std::atomic<bool>>(false)};
   outstanding_.push_back(entry);
   const std::weak_ptr<SpeechSynthesizer> weak = weak_from_this();

@@ -8,7 +8,8 @@
 //
 // Utterances already handed over are still spoken when the synthesizer goes away; only the
 // delegate calls stop. Both boundaries stop at once: an utterance is synthesised whole, so there
-// is no word being spoken to finish. Main thread only.
+// is no word being spoken to finish. Each utterance handed over becomes the SpeechCaption. Main
+// thread only.
 #pragma once
 
 #include <atomic>

@@ -32,4 +32,17 @@ std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t at)
   return {c, length};
 }
 
+std::string encode(char32_t c) {
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {};
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  const std::size_t length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  static constexpr std::array<unsigned char, 5> kLeadMarks{0, 0, 0xC0, 0xE0, 0xF0};
+  std::string bytes(length, '\0');
+  for (std::size_t i = length - 1; i > 0; --i, c >>= 6) {
+    bytes[i] = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  bytes[0] = static_cast<char>(kLeadMarks[length] | c);
+  return bytes;
+}
+
 }  // namespace platform::ui::Utf8

@@ -28,6 +28,7 @@
 #include "platform/speech/AudioSession.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
+#include "tests/app/ScreenStandIns.h"
 #include "tests/platform/foundation/MainLoopFixture.h"
 #include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -66,6 +67,7 @@ class AppFixture : public platform::MainLoopFixture {
     platform::services::BackendService::shared().reset();
     platform::services::Analytics::shared().reset();
     platform::speech::AudioSession::sharedInstance().reset();
+    registerScreenStandIns();
   }
   void TearDown() override {
     for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {

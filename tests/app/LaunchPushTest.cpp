@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/AppClasses.h"
 #include "app/OrderScreen.h"
 #include "app/PushOrderUtil.h"
 #include "platform/foundation/Bundle.h"
@@ -125,7 +124,7 @@ TEST_F(LaunchPushTest, TheOrderIsHandedToTheScreenBeforeItShows) {
   auto screen = std::make_shared<HandoverScreen>();
   platform::ui::ClassRegistry::registerPlaceholder("orderProgressVC", [screen] { return screen; });
   answerLookup(kOrderReply);
-  AppClasses::registerAll();  // the usual stand-in again
+  registerScreenStandIns();  // the usual stand-in again
   EXPECT_EQ(rootScreen(), screen);
   ASSERT_NE(screen->handed, nullptr);
   EXPECT_EQ(screen->handed->order_id(), Value(77));

@@ -61,6 +61,8 @@ struct AutoLoginCase {
   const char* name;
   NetworkStatus network;
   std::string_view title;
+  // Whether the overlay stays when the login gets no reply.
+  bool keptWithoutReply;
 };
 
 class AutomaticLoginTest : public LoginTest, public ::testing::WithParamInterface<AutoLoginCase> {};
@@ -79,15 +81,23 @@ TEST_P(AutomaticLoginTest, ShowsTheOverlayTitleOfTheNetworkAndLogsInWithTheStore
   EXPECT_EQ(form["phone"], Value("13800000000"));
   EXPECT_EQ(form["password"], Value("secret"));
   EXPECT_EQ(form["device_type"], Value("ios"));
+
+  transport_->fail(transport_->indexOf("walker/login"), platform::TransportError{});
+  loop_.runUntilIdle();
+  EXPECT_EQ(delegate_->loadingView() != nullptr, GetParam().keptWithoutReply);
+  if (GetParam().keptWithoutReply) {
+    EXPECT_EQ(delegate_->loadingView()->titleView()->text(), GetParam().title);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Network, AutomaticLoginTest,
-                         ::testing::Values(AutoLoginCase{"Connected",
-                                                         NetworkStatus::ReachableViaWiFi,
-                                                         BaseViewController::kLoadingTitle},
-                                           AutoLoginCase{"Offline", NetworkStatus::NotReachable,
-                                                         BaseViewController::kNoNetworkTitle}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Network, AutomaticLoginTest,
+    ::testing::Values(AutoLoginCase{"Connected", NetworkStatus::ReachableViaWiFi,
+                                    BaseViewController::kLoadingTitle, false},
+                      // The instruction to reopen the application stays: nothing else follows.
+                      AutoLoginCase{"Offline", NetworkStatus::NotReachable,
+                                    BaseViewController::kNoNetworkTitle, true}),
+    CaseName());
 
 TEST_F(LoginTest, ARefused4007AutomaticLoginLogsOutBehindItsAlert) {
   defaults().setObject("a@b.cn", "alipay_account");

@@ -298,6 +298,17 @@ TEST_F(VLAppDelegateTest, EachBackgroundTaskExpiryEndsItsOwnTask) {
   EXPECT_EQ(delegate_->backgroundTask(), platform::ui::kBackgroundTaskInvalid);
 }
 
+TEST_F(VLAppDelegateTest, AsANavigationDelegateItTellsTheScreenAboutToShow) {
+  struct Screen final : platform::ui::ViewController {
+    void viewWillAppear(bool animated) override { appeared.push_back(animated); }
+    std::vector<bool> appeared;
+  };
+  const auto delegate = launch();
+  Screen screen;
+  delegate->willShowViewController(*delegate->mainNavigationController(), screen, true);
+  EXPECT_EQ(screen.appeared, std::vector<bool>{true});
+}
+
 TEST_F(VLAppDelegateTest, MainOrderStateIsStoredAndWritten) {
   launch()->setMainOrderState(4);
   reopenDefaults();

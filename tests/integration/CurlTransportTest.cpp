@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/OfflineSwitch.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace platform {
@@ -50,14 +51,16 @@ struct ReplyCase {
   std::vector<std::string> extraContentTypes;
   Value expected;
   std::optional<TransportError::Kind> error;
+  bool rawReply = false;
 };
 
 class CurlReplyTest : public CurlTransportTest, public testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(CurlReplyTest, ReadsTheReply) {
   server_.script("/walker/reply", GetParam().scripted);
-  const Outcome outcome =
-      exchange({.url = url("walker/reply"), .extraContentTypes = GetParam().extraContentTypes});
+  const Outcome outcome = exchange({.url = url("walker/reply"),
+                                    .extraContentTypes = GetParam().extraContentTypes,
+                                    .rawReply = GetParam().rawReply});
 
   EXPECT_EQ(outcome.reply, GetParam().expected);
   ASSERT_EQ(outcome.error.has_value(), GetParam().error.has_value());
@@ -99,7 +102,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {500, "application/json", kEnvelopeJson},
                   {},
                   Value(),
-                  TransportError::Kind::Status}),
+                  TransportError::Kind::Status},
+        // A file's bytes pass untouched, zero bytes included, whatever the type says.
+        ReplyCase{"RawFileOfAnyType",
+                  {200, "image/png", std::string("\x89PNG\0\x01", 6)},
+                  {},
+                  Value(Bytes{0x89, 'P', 'N', 'G', 0, 1}),
+                  {},
+                  true},
+        ReplyCase{"RawJsonIsNotParsed",
+                  {200, "application/json", "{}"},
+                  {},
+                  Value(Bytes{'{', '}'}),
+                  {},
+                  true},
+        ReplyCase{"RawMissingFile",
+                  {404, "text/plain", "not found"},
+                  {},
+                  Value(),
+                  TransportError::Kind::Status,
+                  true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CurlTransportTest, PostSendsTheFormInOrderInTheBody) {
@@ -204,6 +226,30 @@ TEST_F(CurlTransportTest, DestroyingTheTransportDropsCompletionsWithoutHanging) 
   transport_.reset();
   RunLoop::main().runUntilIdle();
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CurlTransportTest, AnOfflineDeviceSendsNothingAndFailsEachRequest) {
+  OfflineSwitch::set(true);
+  const Outcome offline = exchange({.url = url("walker/login"), .form = {{"phone", "1"}}});
+  OfflineSwitch::set(false);
+
+  ASSERT_TRUE(offline.error.has_value());
+  EXPECT_EQ(offline.error->kind, TransportError::Kind::Connection);
+  EXPECT_TRUE(offline.reply.isAbsent());
+  EXPECT_TRUE(server_.requests().empty());
+
+  EXPECT_FALSE(exchange({.url = url("walker/login")}).error.has_value());
+  EXPECT_EQ(server_.requests().size(), 1U);
+}
+
+TEST_F(CurlTransportTest, ALineAroundTheDevicesNetworkReachesTheServerWhileItIsOffline) {
+  transport_ = std::make_unique<CurlTransport>(CurlTransport::Reach::Always);
+  OfflineSwitch::set(true);
+  const Outcome outcome = exchange({.url = url("standin/expect-report")});
+  OfflineSwitch::set(false);
+  EXPECT_EQ(server_.requests().size(), 1U);
+  ASSERT_TRUE(outcome.error.has_value());
+  EXPECT_EQ(outcome.error->status, 400) << "answered by the server";
 }
 
 }  // namespace

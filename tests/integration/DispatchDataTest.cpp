@@ -5,9 +5,11 @@
 #include <httplib.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/foundation/Json.h"
+#include "tests/integration/AnsweredReply.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace standin {
@@ -16,23 +18,32 @@ namespace {
 using platform::Dictionary;
 using platform::Value;
 
-// The parsed body of the answer; absent when there was none.
-Value answered(DispatchData& data, std::string_view path, const Dictionary& form) {
-  const std::optional<ScriptedReply> reply = data.answer(path, form);
-  if (!reply) return Value();
-  EXPECT_EQ(reply->status, 200);
-  EXPECT_EQ(reply->contentType, "application/json");
-  return platform::Json::parse(reply->body).value_or(Value());
+// The "verify_id" the server hands out for a code sent to the phone, as the form sends it back.
+std::string codeFor(DispatchData& data, const std::string& phone) {
+  const Value reply = answered(data, "/walker/message-verify", {{"phone", phone}});
+  EXPECT_EQ(reply["success"], Value(1));
+  return reply["data"]["verify_id"].description();
 }
 
-Dictionary registration(std::string phone, std::string code) {
+Dictionary registration(std::string phone, std::string verifyId, std::string code) {
   return {{"phone", std::move(phone)},
           {"password", "pw"},
-          {"verify_id", "5"},
+          {"verify_id", std::move(verifyId)},
           {"verify_code", std::move(code)},
           {"portrait", ""},
           {"name", "赵六"},
           {"recommend_by", ""}};
+}
+
+Dictionary reset(std::string phone, std::string verifyId, std::string code, std::string password) {
+  return {{"phone", std::move(phone)},
+          {"password", std::move(password)},
+          {"verify_code", std::move(code)},
+          {"verify_id", std::move(verifyId)}};
+}
+
+Value errorOf(const Value& reply) {
+  return reply["success"] == Value(1) ? Value() : reply["error_code"];
 }
 
 struct LoginCase {
@@ -87,12 +98,20 @@ TEST(DispatchDataTest, TheDemoDriverHasAnOrderUnderWayAndAnAlipayAccount) {
                   .empty());
 }
 
+TEST(DispatchDataTest, EveryCodeRequestHandsOutANewId) {
+  DispatchData data;
+  EXPECT_NE(codeFor(data, "13700000000"), codeFor(data, "13700000000"));
+  EXPECT_EQ(answered(data, "/walker/message-verify", {})["error_code"], Value(4005));
+}
+
 TEST(DispatchDataTest, ARegisteredDriverCanLogInOnce) {
   DispatchData data;
-  const Value first = answered(data, "/walker/register", registration("13700000000", "1234"));
+  const Value first = answered(data, "/walker/register",
+                               registration("13700000000", codeFor(data, "13700000000"), "1234"));
   EXPECT_EQ(first["success"], Value(1));
   EXPECT_EQ(first["name"], Value("赵六"));
-  EXPECT_EQ(answered(data, "/walker/register", registration("13700000000", "1234"))["error_code"],
+  EXPECT_EQ(errorOf(answered(data, "/walker/register",
+                             registration("13700000000", codeFor(data, "13700000000"), "1234"))),
             Value(4006));
 
   const Value login =
@@ -102,11 +121,81 @@ TEST(DispatchDataTest, ARegisteredDriverCanLogInOnce) {
   EXPECT_EQ(login["data"]["walker"]["is_approved"], Value(0));
 }
 
-TEST(DispatchDataTest, AWrongSmsCodeIsRefusedWith4008AndRegistersNobody) {
+// A registration or reset whose code does not match the id handed out for its phone.
+struct VerificationCase {
+  const char* name;
+  bool otherPhone;       // the id was handed out for another phone than the form's
+  const char* verifyId;  // sent instead of the handed-out id, when given
+  const char* code;
+};
+
+void PrintTo(const VerificationCase& tested, std::ostream* out) {
+  *out << tested.name;
+}
+
+class DispatchVerificationTest : public ::testing::TestWithParam<VerificationCase> {
+ protected:
+  // The form's "verify_id": the one handed out as the case says, or the case's own.
+  std::string verifyId(const std::string& phone) {
+    const std::string handedOut = codeFor(data_, GetParam().otherPhone ? "13600000000" : phone);
+    return GetParam().verifyId != nullptr ? GetParam().verifyId : handedOut;
+  }
+
+  DispatchData data_;
+};
+
+TEST_P(DispatchVerificationTest, RegistrationIsRefusedWith4008AndRegistersNobody) {
+  EXPECT_EQ(
+      errorOf(answered(data_, "/walker/register",
+                       registration("13700000000", verifyId("13700000000"), GetParam().code))),
+      Value(4008));
+  EXPECT_FALSE(data_.driverWithPhone("13700000000").has_value());
+}
+
+TEST_P(DispatchVerificationTest, ResetIsRefusedWith4008AndKeepsThePassword) {
+  EXPECT_EQ(
+      errorOf(answered(data_, "/walker/reset-password",
+                       reset("13900000000", verifyId("13900000000"), GetParam().code, "new"))),
+      Value(4008));
+  EXPECT_EQ(data_.driverWithPhone("13900000000")->password, "123456");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DispatchVerificationTest,
+                         ::testing::Values(VerificationCase{"WrongCode", false, nullptr, "9999"},
+                                           VerificationCase{"IdOfAnotherPhone", true, nullptr,
+                                                            "1234"},
+                                           VerificationCase{"UnknownId", false, "77", "1234"},
+                                           VerificationCase{"NoId", false, "", "1234"}),
+                         [](const ::testing::TestParamInfo<VerificationCase>& tested) {
+                           return std::string(tested.param.name);
+                         });
+
+TEST(DispatchDataTest, AResetPasswordReplacesTheOldOneOnce) {
   DispatchData data;
-  EXPECT_EQ(answered(data, "/walker/register", registration("13700000000", "9999"))["error_code"],
-            Value(4008));
-  EXPECT_FALSE(data.driverWithPhone("13700000000").has_value());
+  const std::string id = codeFor(data, "13900000000");
+  EXPECT_EQ(answered(data, "/walker/reset-password",
+                     reset("13900000000", id, "1234", "654321"))["success"],
+            Value(1));
+  EXPECT_EQ(
+      errorOf(answered(data, "/walker/login", {{"phone", "13900000000"}, {"password", "123456"}})),
+      Value(4007));
+  EXPECT_EQ(answered(data, "/walker/login",
+                     {{"phone", "13900000000"}, {"password", "654321"}})["success"],
+            Value(1));
+  EXPECT_EQ(
+      errorOf(answered(data, "/walker/reset-password", reset("13900000000", id, "1234", "again"))),
+      Value(4008))
+      << "an id serves one reset";
+}
+
+TEST(DispatchDataTest, AResetNeedsAKnownPhoneAndANewPassword) {
+  DispatchData data;
+  EXPECT_EQ(errorOf(answered(data, "/walker/reset-password",
+                             reset("13700000000", codeFor(data, "13700000000"), "1234", "pw"))),
+            Value(4005));
+  EXPECT_EQ(errorOf(answered(data, "/walker/reset-password",
+                             reset("13900000000", codeFor(data, "13900000000"), "1234", ""))),
+            Value(4007));
 }
 
 TEST(DispatchDataTest, AnAddedDriverReplacesTheOneWithTheSamePhone) {

@@ -18,14 +18,17 @@
 #include "app/store/VLCityManager.h"
 #include "app/store/VLSQLiteManager.h"
 #include "platform/foundation/Directories.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/app/ScreenStandIns.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
 #include "tools/standin-server/DispatchData.h"
+#include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace {
@@ -46,6 +49,7 @@ class LoginResumeTest : public ::testing::Test {
     Application::shared().reset();
     StartupSeams::reset();
     AFNHelper::setTransport(nullptr);
+    app::test::registerScreenStandIns();
   }
   void TearDown() override {
     for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
@@ -85,6 +89,12 @@ class LoginResumeTest : public ::testing::Test {
         [&] { return top() != nullptr && top()->identifier() == identifier; }, kWaitSeconds);
   }
 
+  // The "verify_id" the server hands out for a code sent to the phone.
+  Value verifyIdFor(const std::string& phone) {
+    const auto reply = server_.dispatchData().answer("/walker/message-verify", {{"phone", phone}});
+    return platform::Json::parse(reply ? reply->body : "").value_or(Value())["data"]["verify_id"];
+  }
+
   platform::testing::TempFolder folder_;
   standin::StandinServer server_;
   platform::testing::ScopedSettings settings_{{{"ServerBaseAddress", server_.baseUrl()}}};
@@ -118,6 +128,39 @@ TEST_F(LoginResumeTest, ADriverWithAnOrderUnderWayLandsOnThatOrdersScreen) {
   EXPECT_EQ(login->form["device_type"], Value("ios"));
 }
 
+TEST_F(LoginResumeTest, TheDriversReportAndTheReferenceCachesAreAnswered) {
+  VLCityManager::loadAllCity();
+  launchLoggedInAs("13800000000", "123456");
+  const auto reported = [this] {
+    const auto requests = server_.requests();
+    return std::ranges::any_of(requests, [](const auto& r) { return r.path == "/walker/report"; });
+  };
+  const auto stored = [](std::string_view table) {
+    return VLSQLiteManager::arrayWithTableName(table).size();
+  };
+  ASSERT_TRUE(RunLoop::main().runUntil(
+      [&] {
+        return reported() && stored(VLCityManager::kCityTable) > 0 &&
+               stored(VLCityManager::kWalkerTypeTable) > 0;
+      },
+      kWaitSeconds));
+  // The rows go in on a background queue; the caches hold every entry at once.
+  EXPECT_EQ(VLCityManager::allCity().size(), standin::ReferenceData::locales().size());
+  EXPECT_EQ(VLCityManager::allWalkerType().size(), standin::ReferenceData::walkerTypes().size());
+  ASSERT_NE(VLCityManager::sharedManager().cityWithCityID(Value(1)), nullptr);
+
+  // The open order was looked up and is still under way, so the report names it.
+  const auto requests = server_.requests();
+  const auto detail = std::ranges::find_if(
+      requests, [](const auto& r) { return r.path == "/walker/order-detail"; });
+  ASSERT_NE(detail, requests.end());
+  EXPECT_EQ(detail->form["order_id"], Value("101"));
+  const auto report =
+      std::ranges::find_if(requests, [](const auto& r) { return r.path == "/walker/report"; });
+  EXPECT_EQ(report->form["order_id"], Value("101"));
+  EXPECT_EQ(report->form["token"], Value("standin-token-1"));
+}
+
 TEST_F(LoginResumeTest, ADriverWithoutOrdersGetsTheListeningScreenPushed) {
   launchLoggedInAs("13900000000", "123456");
 
@@ -142,15 +185,14 @@ TEST_F(LoginResumeTest, ARegisteredDriverIsLoggedInAndListens) {
   ASSERT_TRUE(waitForScreen("homeVC"));
   OrderStatusSwitchManager::jumpToRegisterWithVC(navigation()->topViewController());
 
-  LoginUtil::registerOwnerWithParam(
-      {{"phone", "13700000000"},
-       {"password", "pw"},
-       {"verify_id", 5},
-       {"verify_code", std::string(standin::kVerifyCode)},
-       {"portrait", ""},
-       {"name", "赵六"},
-       {"recommend_by", ""}},
-      navigation()->topViewController());
+  LoginUtil::registerOwnerWithParam({{"phone", "13700000000"},
+                                     {"password", "pw"},
+                                     {"verify_id", verifyIdFor("13700000000")},
+                                     {"verify_code", std::string(standin::kVerifyCode)},
+                                     {"portrait", ""},
+                                     {"name", "赵六"},
+                                     {"recommend_by", ""}},
+                                    navigation()->topViewController());
 
   ASSERT_TRUE(waitForScreen("ListeningOrderVC"));
   EXPECT_EQ(UserDefaults::standard().stringForKey("name"), "赵六");

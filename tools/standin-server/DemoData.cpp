@@ -47,6 +47,53 @@ Dictionary freightOrder(std::int64_t id, int status, std::string createdAt) {
           {"bill", Dictionary{{"id", id}, {"total", 77.5}, {"distance", 17}, {"remark", ""}}}};
 }
 
+namespace {
+
+Dictionary stop(int sequence, std::string from, std::string to, double latitude, double longitude,
+                std::string receiver, std::int64_t phone) {
+  return {{"id", 1000 + sequence},
+          {"sequence", sequence},
+          {"starting_address", std::move(from)},
+          {"destination_address", std::move(to)},
+          {"destination_latitude", latitude},
+          {"destination_longitude", longitude},
+          {"receiver_name", std::move(receiver)},
+          {"receiver_phone", phone},
+          {"status", 0}};
+}
+
+Dictionary notApproved(Dictionary walker) {
+  walker.set("is_approved", 0);
+  return walker;
+}
+
+}  // namespace
+
+Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt) {
+  Dictionary order = freightOrder(id, status, std::move(createdAt));
+  order.set("owner_confirmed", 0);
+  order.set("owner", Dictionary{{"id", 7}, {"name", "赵先生"}, {"phone", "13700000007"}});
+  order.set("estimate_bill", Dictionary{{"total", 86.5}, {"remark", "易碎品，轻拿轻放"}});
+  platform::List stops{
+      stop(1, "上海市黄浦区人民广场", "上海市静安寺", 31.2231, 121.4454, "陈先生", 13911110001),
+      stop(2, "上海市静安寺", "上海市徐家汇", 31.1950, 121.4370, "刘女士", 13911110002),
+      stop(3, "上海市徐家汇", "上海虹桥火车站", 31.1942, 121.3203, "周先生", 13911110003)};
+  for (platform::Value& entry : stops) entry.mutableDictionary().set("order_id", id);
+  order.set("batch_orders", std::move(stops));
+  return order;
+}
+
+Dictionary offeredOrder(std::int64_t id, std::string createdAt) {
+  Dictionary order = freightOrder(id, 1, createdAt);
+  order.set("order_start_time", std::move(createdAt));
+  order.set("total_cost", 77.5);
+  order.set("estimate_distance", 17.2);
+  order.set("remark", "两箱水果，小心轻放");
+  order.set("owner",
+            Dictionary{{"id", 7}, {"name", "张先生"}, {"phone", "13500000000"}, {"portrait", ""}});
+  return order;
+}
+
 DispatchState initialState() {
   DispatchState state;
   state.drivers = {
@@ -54,8 +101,10 @@ DispatchState initialState() {
        .walker = walkerRecord(1, "13800000000", "王师傅"),
        .account = {{"alipay_account", "wang@example.com"}, {"account_name", "王师傅"}}},
       {.password = "123456", .walker = walkerRecord(2, "13900000000", "李师傅")},
+      {.password = "123456", .walker = walkerRecord(3, "13300000000", "赵师傅")},
+      {.password = "123456", .walker = notApproved(walkerRecord(4, "13200000000", "钱师傅"))},
   };
-  for (Dictionary order : {freightOrder(101, 4, "2015-06-01 10:00:00"),
+  for (Dictionary order : {threeStopOrder(101, 4, "2015-06-01 10:00:00"),
                            freightOrder(100, 8, "2015-05-20 15:30:00")}) {
     order.set("walker_id", 1);
     state.orders.push_back(std::move(order));

@@ -1,9 +1,11 @@
 // DemoData: the stand-in server's data set at start, for the demo and the scenarios, and the
 // record shapes its routes make new entries from.
 //
-// The drivers: "13800000000" (password "123456", 王师傅, freight car type 1) has a freight order
-// under way (101, status 4) and an older finished and rated one (100, status 8); "13900000000"
-// (password "123456", 李师傅) has none.
+// The drivers, all with the password "123456" and freight car type 1: "13800000000" (王师傅) has a
+// freight order under way (101, status 4, three stops, not yet confirmed by its owner) and an
+// older finished and rated one (100, status 8); "13900000000" (李师傅) and "13300000000" (赵师傅)
+// have none; "13200000000" (钱师傅) has none and is not approved yet. No order is on offer at
+// start: "/standin/offer-order" offers one.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,11 @@
 
 namespace standin::DemoData {
 
+// How the server writes times (in the device's time zone, as the application reads them).
+inline constexpr const char* kTimePattern = "yyyy-MM-dd HH:mm:ss";
+// Orders put on offer while the server runs are numbered from here.
+constexpr std::int64_t kFirstOfferedOrderId = 1001;
+
 // The state the server starts with.
 DispatchState initialState();
 
@@ -21,5 +28,10 @@ DispatchState initialState();
 platform::Dictionary walkerRecord(std::int64_t id, std::string phone, std::string name);
 // A freight order from the People's Square to Hongqiao station.
 platform::Dictionary freightOrder(std::int64_t id, int status, std::string createdAt);
+// The same with its owner (赵先生), an estimated bill and three stops on the way, none delivered.
+platform::Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt);
+// A freight order on offer to every driver (no driver, status 1), made and started at `createdAt`,
+// with its owner.
+platform::Dictionary offeredOrder(std::int64_t id, std::string createdAt);
 
 }  // namespace standin::DemoData

@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/FreightTripRoutes.h"
+#include "tools/standin-server/ListeningRoutes.h"
+#include "tools/standin-server/OrderRoutes.h"
+#include "tools/standin-server/ReferenceRoutes.h"
+#include "tools/standin-server/ReportRoutes.h"
 
 using platform::Dictionary;
 using platform::Value;
@@ -11,6 +16,11 @@ namespace standin {
 
 DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addSessionRoutes(routes_);
+  addOrderRoutes(routes_);
+  addReferenceRoutes(routes_);
+  addReportRoutes(routes_);
+  addFreightTripRoutes(routes_);
+  addListeningRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {

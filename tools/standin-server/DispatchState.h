@@ -49,7 +49,12 @@ struct DispatchState {
   std::vector<Driver> drivers;
   // Every order: "id" is its id, "walker_id" its driver's, 0 while it is offered to all.
   std::vector<platform::Dictionary> orders;
+  // Each driver's last location report ("latitude", "longitude", "time", "order_id"), by id.
+  std::map<std::int64_t, platform::Dictionary> lastReports;
   std::int64_t nextWalkerId = 100;
+  // SMS codes sent: each "verify_id" handed out, with the phone its code went to.
+  std::map<std::int64_t, std::string> verifications;
+  std::int64_t nextVerifyId = 500;
 
   Driver* driverWithPhone(std::string_view phone);
   const Driver* driverWithPhone(std::string_view phone) const;

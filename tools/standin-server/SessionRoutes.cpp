@@ -1,5 +1,9 @@
 #include "tools/standin-server/SessionRoutes.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "tools/standin-server/DemoData.h"
 
 using platform::Dictionary;
@@ -16,10 +20,31 @@ ScriptedReply login(DispatchState& state, const Dictionary& form) {
   return success(data);
 }
 
+ScriptedReply messageVerify(DispatchState& state, const Dictionary& form) {
+  const std::string phone = textOf(form["phone"]);
+  if (phone.empty()) return refusal(kUnknownPhone);
+  const std::int64_t id = state.nextVerifyId++;
+  state.verifications[id] = phone;
+  return success(Dictionary{{"verify_id", id}});
+}
+
+// The handed-out "verify_id" of the form when it went to the form's phone and the form carries
+// its code; none otherwise.
+std::optional<std::int64_t> verification(const DispatchState& state, const Dictionary& form) {
+  if (textOf(form["verify_code"]) != kVerifyCode) return std::nullopt;
+  const std::string sent = textOf(form["verify_id"]);
+  for (const auto& [id, phone] : state.verifications) {
+    if (std::to_string(id) == sent && phone == textOf(form["phone"])) return id;
+  }
+  return std::nullopt;
+}
+
 ScriptedReply registration(DispatchState& state, const Dictionary& form) {
-  if (textOf(form["verify_code"]) != kVerifyCode) return refusal(kWrongCode);
+  const std::optional<std::int64_t> verified = verification(state, form);
+  if (!verified) return refusal(kWrongCode);
   const std::string phone = textOf(form["phone"]);
   if (phone.empty() || state.driverWithPhone(phone) != nullptr) return refusal(kPhoneTaken);
+  state.verifications.erase(*verified);
   const std::int64_t id = ++state.nextWalkerId;
   Dictionary walker = DemoData::walkerRecord(id, phone, textOf(form["name"]));
   walker.set("portrait", form["portrait"]);
@@ -29,11 +54,25 @@ ScriptedReply registration(DispatchState& state, const Dictionary& form) {
       {"success", 1}, {"name", walker["name"]}, {"data", Dictionary{{"walker_id", id}}}});
 }
 
+ScriptedReply resetPassword(DispatchState& state, const Dictionary& form) {
+  Driver* driver = state.driverWithPhone(textOf(form["phone"]));
+  if (driver == nullptr) return refusal(kUnknownPhone);
+  const std::optional<std::int64_t> verified = verification(state, form);
+  if (!verified) return refusal(kWrongCode);
+  const std::string password = textOf(form["password"]);
+  if (password.empty()) return refusal(kWrongPassword);
+  state.verifications.erase(*verified);
+  driver->password = password;
+  return success();
+}
+
 }  // namespace
 
 void addSessionRoutes(Routes& routes) {
+  routes.emplace("/walker/message-verify", messageVerify);
   routes.emplace("/walker/login", login);
   routes.emplace("/walker/register", registration);
+  routes.emplace("/walker/reset-password", resetPassword);
 }
 
 }  // namespace standin

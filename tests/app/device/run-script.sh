@@ -2,7 +2,9 @@
 # Runs a device script against the varlo executable in a fresh, empty data folder (no stored
 # session, no defaults), removed afterwards. Usage: run-script.sh <varlo> <script> [<standin-server>]
 # With the stand-in server, the device talks to a fresh one on a free port, and a file
-# <scenario>.session beside the script ("<phone> <password>") stores that driver's login first.
+# <scenario>.session beside the script ("<phone> <password> [<walker id> <token>]") stores that
+# driver's login first. A file <scenario>.options gives the device more options, one argument a
+# line. The device runs in the script's folder, so files the script names are found beside it.
 set -u
 data=$(mktemp -d) || exit 2
 server_pid=""
@@ -30,16 +32,32 @@ if [ $# -ge 3 ]; then
 <plist version="1.0"><dict>
 <key>ServerBaseAddress</key><string>$address</string>
 <key>ServerSecondBaseAddress</key><string>$address</string>
+<key>GeocoderAddress</key><string>${address}geocoder/</string>
+<key>StorageBaseAddress</key><string>${address}storage/</string>
+<key>AppStoreLookupAddress</key><string>${address}lookup</string>
 </dict></plist>
 PLIST
   export VARLO_SETTINGS_FILE="$data/settings.plist"
   session="${2%.script}.session"
   if [ -f "$session" ]; then
-    read -r phone password <"$session"
-    VARLO_DATA_DIR="$data" "$(dirname "$0")/seed-session.sh" "$phone" "$password" || exit 2
+    read -r phone password walker token <"$session"
+    VARLO_DATA_DIR="$data" "$(dirname "$0")/seed-session.sh" "$phone" "$password" \
+      ${walker:+"$walker"} ${token:+"$token"} || exit 2
   fi
 fi
 
-VARLO_DATA_DIR="$data" "$1" --quiet --script "$2"
+varlo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+script=$(basename "$2")
+cd "$(dirname "$2")" || exit 2
+set -- --quiet --script "$script"
+options="${script%.script}.options"
+if [ -f "$options" ]; then
+  while IFS= read -r argument || [ -n "$argument" ]; do
+    set -- "$@" "$argument"
+  done <"$options"
+fi
+# The device only talks to the stand-in server on this machine: its network is up (unless a
+# scenario's options take it down).
+VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@"
 status=$?
 exit "$status"

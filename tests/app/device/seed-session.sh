@@ -1,14 +1,19 @@
 #!/bin/sh
 # Stores a driver's login in the varlo device's data folder, as a run that logged him in leaves
 # it ("islogin", "phoneNumber" and, in the owner-only credential file, "password"), so that the
-# next start of varlo logs him in again at once. The stored user defaults are replaced.
-# Usage: seed-session.sh <phone> <password>
+# next start of varlo logs him in again at once. With his driver id and token, the session also
+# holds "walker_id" and "kAccessTokenKey", as a run that had logged in keeps them (a token the
+# server no longer takes stands for an expired login). The stored user defaults are replaced.
+# Usage: seed-session.sh <phone> <password> [<walker id> <token>]
 # The data folder is $VARLO_DATA_DIR, else ~/.local/share/varlo, as for varlo itself.
 set -eu
-if [ $# -ne 2 ]; then
-  echo "usage: seed-session.sh <phone> <password>" >&2
+if [ $# -ne 2 ] && [ $# -ne 4 ]; then
+  echo "usage: seed-session.sh <phone> <password> [<walker id> <token>]" >&2
   exit 2
 fi
+case "${3:-0}" in
+  *[!0-9]*) echo "seed-session.sh: the walker id is a number" >&2; exit 2 ;;
+esac
 preferences="${VARLO_DATA_DIR:-$HOME/.local/share/varlo}/Library/Preferences"
 umask 077
 mkdir -p "$preferences"
@@ -28,6 +33,11 @@ plist() {
   mv "$1.tmp" "$1"
 }
 
-plist "$preferences/defaults.plist" \
-  "<key>islogin</key><true/><key>phoneNumber</key><string>$(escape "$1")</string>"
-plist "$preferences/credentials.plist" "<key>password</key><string>$(escape "$2")</string>"
+defaults="<key>islogin</key><true/><key>phoneNumber</key><string>$(escape "$1")</string>"
+credentials="<key>password</key><string>$(escape "$2")</string>"
+if [ $# -eq 4 ]; then
+  defaults="$defaults<key>walker_id</key><integer>$3</integer>"
+  credentials="$credentials<key>kAccessTokenKey</key><string>$(escape "$4")</string>"
+fi
+plist "$preferences/defaults.plist" "$defaults"
+plist "$preferences/credentials.plist" "$credentials"

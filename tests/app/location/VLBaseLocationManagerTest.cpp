@@ -203,5 +203,14 @@ TEST_F(BaseLocationManagerTest, EntitiesMeasureFromTheCurrentLocationOfTheManage
   EXPECT_EQ(CurrentLocationSource::metersTo(pickup), std::nullopt);
 }
 
+TEST_F(BaseLocationManagerTest, BeforeTheFirstFixThereIsNoDistanceThoughTheLocationIsZero) {
+  const auto manager = VLBaseLocationManager::sharedInstance();
+  allow();
+  ASSERT_TRUE(manager->currentLocation().has_value()) << "the report sends 0 and 0";
+  EXPECT_EQ(manager->currentLocation()->coordinate(), (platform::map::Coordinate{0, 0}));
+
+  EXPECT_EQ(CurrentLocationSource::metersTo({31.2304, 121.4737}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace app::test

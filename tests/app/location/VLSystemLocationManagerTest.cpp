@@ -142,6 +142,23 @@ TEST_F(SystemLocationManagerTest, TheOneShotRequestStopsEvenContinuousUpdatesAtT
   EXPECT_EQ(posted_.updates.size(), 1u);
 }
 
+TEST_F(SystemLocationManagerTest, AOneShotWhileUpdatingWaitsForAFreshFix) {
+  allow();
+  source_.setPosition(kShanghai.wgs84.latitude, kShanghai.wgs84.longitude);
+  manager_->startUpdatingLocation();
+  loop_.runUntilIdle();
+  manager_->startUpdatingLocation();  // the next report tick: the fix is not posted again
+  manager_->requestOnceLocation();
+  loop_.runUntilIdle();
+  EXPECT_EQ(posted_.updates.size(), 1u);
+  EXPECT_TRUE(manager_->onceLocation()) << "not ended by the fix it already had";
+
+  source_.setPosition(kBeijing.wgs84.latitude, kBeijing.wgs84.longitude);
+  loop_.runUntilIdle();
+  EXPECT_EQ(posted_.updates.size(), 2u);
+  EXPECT_FALSE(manager_->onceLocation());
+}
+
 TEST_F(SystemLocationManagerTest, TheOneShotRequestTakesTheLastKnownFixAndShowsNoAlert) {
   allow();
   source_.setPosition(kShanghai.wgs84.latitude, kShanghai.wgs84.longitude);

@@ -22,6 +22,7 @@
 #include "app/model/WalkLocation.h"
 #include "app/model/Walker.h"
 #include "app/model/WalkerType.h"
+#include "app/model/sqlTestList.h"
 
 namespace {
 
@@ -294,5 +295,12 @@ INSTANTIATE_TEST_SUITE_P(Entities, DescriptorTableTest, testing::ValuesIn(kCases
                          [](const testing::TestParamInfo<TableCase>& param) {
                            return std::string(param.param.cls.name());
                          });
+
+TEST(SqlTestListTest, StartsWithIdZeroAndTwoEmptyTexts) {
+  const sqlTestList row;
+  EXPECT_EQ(row.sqlID, 0);
+  EXPECT_EQ(row.sqlText, Value(""));
+  EXPECT_EQ(row.sqlname, Value(""));
+}
 
 }  // namespace

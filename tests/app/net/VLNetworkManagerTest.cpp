@@ -352,6 +352,16 @@ TEST_F(PipelineTest, SendsWithTheVersionAndTheStoredTokenToTheFirstServer) {
   EXPECT_THAT(VLNetworkManager::sessionTasks(), IsEmpty());
 }
 
+TEST_F(PipelineTest, FileTransfersSendNothingAndGiveNoTask) {
+  defaults().setObject("t0k", "kAccessTokenKey");
+  EXPECT_FALSE(VLNetworkManager::download("walker/file", {}, onSuccess(), onFailure()));
+  EXPECT_FALSE(
+      VLNetworkManager::upload("walker/file", {}, "/tmp/photo.jpg", onSuccess(), onFailure()));
+  loop_.runUntilIdle();
+  EXPECT_TRUE(transport_->requests().empty());
+  EXPECT_EQ(outcome_.successes + outcome_.failures, 0);
+}
+
 TEST_F(PipelineTest, EachMethodLeavesAsItsOwn) {
   defaults().setObject("t0k", "kAccessTokenKey");
   VLNetworkManager::put("walker/a", {}, onSuccess(), onFailure());

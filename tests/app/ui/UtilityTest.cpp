@@ -39,7 +39,9 @@ class UtilityTest : public platform::MainLoopFixture {
 
 TEST_F(UtilityTest, OpensOnlyAnAddressThePlatformCanOpen) {
   Utility::goStringUrl("");
-  Utility::goStringUrl("noapp://store/id1");  // no application takes this scheme
+  Utility::goStringUrl("noapp://store/id1");                    // no application takes this scheme
+  Utility::goStringUrl("https://www.varlo.example/关于 我们");  // no address until escaped
+  Utility::goStringUrl("tel:138 0000 0000");
   EXPECT_THAT(Application::shared().openedURLs(), IsEmpty());
 
   Utility::goStringUrl("tel:13800000000");

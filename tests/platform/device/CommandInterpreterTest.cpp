@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/location/LocationManager.h"
+#include "platform/location/LocationSource.h"
+#include "platform/net/OfflineSwitch.h"
 #include "platform/ui/ApplicationDelegate.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
@@ -31,7 +34,9 @@ struct ParseCase {
 };
 
 // Test listings show the case's name rather than the bytes of its command.
-void PrintTo(const ParseCase& parseCase, std::ostream* out) { *out << parseCase.name; }
+void PrintTo(const ParseCase& parseCase, std::ostream* out) {
+  *out << parseCase.name;
+}
 
 class ParseTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -66,6 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ServerPathOnly", "server standin/approve", command::Server{"standin/approve"}},
         ParseCase{"ServerForm", R"(server standin/approve {"phone": "13700000000"})",
                   command::Server{"standin/approve", Dictionary{{"phone", "13700000000"}}}},
+        ParseCase{"Replay", "gpx drive.gpx", command::Replay{"drive.gpx", 1}},
+        ParseCase{"ReplayFaster", "gpx \"my drive.gpx\" 20", command::Replay{"my drive.gpx", 20}},
+        ParseCase{"LocationOff", "location off",
+                  command::Locating{command::Locating::Setting::Off}},
+        ParseCase{"LocationDeny", "location deny",
+                  command::Locating{command::Locating::Setting::Deny}},
+        ParseCase{"Offline", "network off", command::Network{false}},
+        ParseCase{"Online", "network on", command::Network{true}},
         ParseCase{"Show", "show", command::Show{}}, ParseCase{"Help", "help", command::Help{}},
         ParseCase{"Quit", "quit\r", command::Quit{}}),
     ui::test::CaseName());
@@ -93,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseErrorTest,
                                            "row -1", "row 1 2 3", "push [1]", "push {",
                                            "position 91 0", "position 1", "wait -1", "wait soon",
                                            "back now", "expect", "expect x -2", "server",
-                                           "server a [1]", "server a {"));
+                                           "server a [1]", "server a {", "gpx", "gpx a 0",
+                                           "gpx a fast", "location", "location maybe", "network",
+                                           "network up"));
 
 // ---- Acting on the screen
 
@@ -283,6 +298,64 @@ TEST_F(PerformTest, PickAndCancelAnswerThePresentedImagePicker) {
 
   root_->dismissViewControllerAnimated(false);
   EXPECT_THAT(CommandInterpreter::perform(command::Cancel{}), HasSubstr("no image picker"));
+  std::filesystem::remove(file);
+}
+
+// ---- Acting on the device
+
+class DeviceSettingsTest : public PerformTest {
+ protected:
+  void TearDown() override {
+    source_.reset();
+    OfflineSwitch::set(false);
+    PerformTest::TearDown();
+  }
+  location::LocationSource& source_ = location::LocationSource::shared();
+};
+
+TEST_F(DeviceSettingsTest, LocationSwitchesServicesAndAnswersForThePerson) {
+  using Setting = command::Locating::Setting;
+  using location::AuthorizationStatus;
+  EXPECT_EQ(CommandInterpreter::perform(command::Locating{Setting::Off}), "");
+  EXPECT_FALSE(source_.servicesEnabled());
+  EXPECT_EQ(CommandInterpreter::perform(command::Locating{Setting::On}), "");
+  EXPECT_TRUE(source_.servicesEnabled());
+
+  CommandInterpreter::perform(command::Locating{Setting::Deny});
+  EXPECT_EQ(source_.authorization(), AuthorizationStatus::Denied);
+  CommandInterpreter::perform(command::Locating{Setting::Allow});
+  EXPECT_EQ(source_.authorization(), AuthorizationStatus::AuthorizedAlways);
+  EXPECT_TRUE(source_.allowsLocating());
+}
+
+TEST_F(DeviceSettingsTest, ADeniedDeviceRefusesTheApplicationsQuestionToo) {
+  CommandInterpreter::perform(command::Locating{command::Locating::Setting::Deny});
+  source_.setAuthorization(location::AuthorizationStatus::NotDetermined);  // asked anew
+  location::LocationManager().requestAlwaysAuthorization();
+  EXPECT_EQ(source_.authorization(), location::AuthorizationStatus::Denied);
+}
+
+TEST_F(DeviceSettingsTest, NetworkPutsTheDeviceOfflineAndBack) {
+  EXPECT_EQ(CommandInterpreter::perform(command::Network{false}), "");
+  EXPECT_TRUE(OfflineSwitch::isOn());
+  EXPECT_EQ(CommandInterpreter::perform(command::Network{true}), "");
+  EXPECT_FALSE(OfflineSwitch::isOn());
+}
+
+TEST_F(DeviceSettingsTest, GpxDrivesTheDeviceAlongTheTrack) {
+  const auto file = std::filesystem::path(::testing::TempDir()) / "device-drive.gpx";
+  std::ofstream(file) << R"(<gpx><trk><trkseg>
+      <trkpt lat="31.2304" lon="121.4737"/><trkpt lat="31.1942" lon="121.3203"/>
+      </trkseg></trk></gpx>)";
+
+  EXPECT_THAT(CommandInterpreter::perform(command::Replay{"missing.gpx"}),
+              HasSubstr("cannot replay"));
+  EXPECT_EQ(CommandInterpreter::perform(command::Replay{file.string(), 2}), "");
+  loop_.loop().runFor(0.4);
+  ASSERT_TRUE(source_.lastLocation().has_value());
+  EXPECT_EQ(source_.lastLocation()->coordinate(), (map::Coordinate{31.2304, 121.4737}));
+  loop_.loop().runFor(0.2);  // a second apart on the track, half a second at twice the pace
+  EXPECT_EQ(source_.lastLocation()->coordinate(), (map::Coordinate{31.1942, 121.3203}));
   std::filesystem::remove(file);
 }
 

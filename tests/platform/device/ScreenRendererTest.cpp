@@ -5,6 +5,7 @@
 
 #include "platform/map/MapView.h"
 #include "platform/map/PointAnnotation.h"
+#include "platform/speech/SpeechCaption.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -124,6 +125,19 @@ TEST_F(ScreenRendererTest, PutsOverlaysAndAlertsInFrontOfTheScreen) {
 
   alert->tapButton("OK");
   loop_.loop().runFor(3);  // the overlay's delayed hide and fade
+  EXPECT_EQ(ScreenRenderer::render(), "Label \"Hello\"\n");
+}
+
+TEST_F(ScreenRendererTest, TheLastTextReadAloudEndsTheScreenUntilTheNext) {
+  addLabel("Hello");
+  auto alert = AlertView::create("提示", "登陆失效", {}, "取消");
+  alert->show();
+  speech::SpeechCaption::set("出发地,人民广场");
+  EXPECT_THAT(ScreenRenderer::render(), EndsWith("  [0] \"取消\"\nSpeech \"出发地,人民广场\"\n"));
+  alert->tapButton("取消");
+  speech::SpeechCaption::set("出发地,虹桥");
+  EXPECT_EQ(ScreenRenderer::render(), "Label \"Hello\"\nSpeech \"出发地,虹桥\"\n");
+  speech::SpeechCaption::reset();
   EXPECT_EQ(ScreenRenderer::render(), "Label \"Hello\"\n");
 }
 

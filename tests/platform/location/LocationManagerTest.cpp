@@ -91,6 +91,33 @@ TEST_F(LocationManagerTest, StartingDeliversTheLastKnownFixAndFiltersAfresh) {
   EXPECT_EQ(deliveredNorth(), (std::vector<double>{0, 0}));
 }
 
+TEST_F(LocationManagerTest, StartingWhileUpdatingDeliversNothingAndKeepsFiltering) {
+  allow();
+  manager_.setDistanceFilter(200.0);
+  source_.setPosition(kBase.latitude, kBase.longitude);
+  manager_.startUpdatingLocation();
+  loop_.runUntilIdle();
+  for (int i = 0; i < 6; ++i) {  // the report and the poll start updates again and again
+    manager_.startUpdatingLocation();
+    loop_.runUntilIdle();
+  }
+  moveNorth(150);
+  manager_.startUpdatingLocation();
+  loop_.runUntilIdle();
+  moveNorth(300);
+  loop_.runUntilIdle();
+  EXPECT_EQ(deliveredNorth(), (std::vector<double>{0, 300}));
+}
+
+TEST_F(LocationManagerTest, StartingWhileUpdatingReportsNoFurtherRefusal) {
+  source_.setServicesEnabled(false);
+  for (int i = 0; i < 3; ++i) {
+    manager_.startUpdatingLocation();
+    loop_.runUntilIdle();
+  }
+  EXPECT_EQ(delegate_->failures.size(), 1U);
+}
+
 TEST_F(LocationManagerTest, StoppingDropsTheFixesQueuedBeforeIt) {
   allow();
   manager_.startUpdatingLocation();

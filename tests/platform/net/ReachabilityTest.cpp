@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/OfflineSwitch.h"
 
 namespace platform {
 namespace {
@@ -110,6 +111,15 @@ INSTANTIATE_TEST_SUITE_P(Values, NetworkOverrideTest,
                                          OverrideCase{"wifi", ReachableViaWiFi},
                                          OverrideCase{"wwan", ReachableViaWWAN}),
                          [](const auto& test) { return std::string(test.param.value); });
+
+TEST(OfflineSwitchTest, TheSwitchedOffDeviceIsNotReachableWhateverTheEnvironmentSays) {
+  setenv("VARLO_NETWORK", "wifi", 1);
+  OfflineSwitch::set(true);
+  EXPECT_EQ(Reachability::systemStatus(), NotReachable);
+  OfflineSwitch::set(false);
+  EXPECT_EQ(Reachability::systemStatus(), ReachableViaWiFi);
+  unsetenv("VARLO_NETWORK");
+}
 
 constexpr const char* kIpv4Header =
     "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,8 @@
 #include <string>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/speech/AudioOutput.h"
+#include "platform/speech/SpeechCaption.h"
 #include "tests/platform/foundation/ScopedEnvironment.h"
 #include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/speech/DelegateLog.h"
@@ -114,6 +118,16 @@ TEST_F(SpeechSynthesizerTest, UtterancesOfSeveralSynthesizersShareOneLine) {
   EXPECT_THAT(log_->events, ElementsAre("start a", "finish a"));
 }
 
+TEST_F(SpeechSynthesizerTest, EachUtteranceHandedOverBecomesTheCaption) {
+  SpeechCaption::reset();
+  synthesizer_->speakUtterance(utterance("出发地,人民广场"));
+  EXPECT_EQ(SpeechCaption::text(), "出发地,人民广场") << "at once, before it is spoken";
+  synthesizer_->speakUtterance(utterance("b"));
+  EXPECT_EQ(SpeechCaption::text(), "b");
+  loop_.runUntilIdle();
+  SpeechCaption::reset();
+}
+
 TEST_F(SpeechSynthesizerTest, StopCancelsTheCurrentUtteranceAndDropsTheQueuedOnes) {
   engine_.hold();
   synthesizer_->speakUtterance(utterance("a"));
@@ -172,6 +186,26 @@ TEST_F(SpeechSynthesizerTest, NumberingGoesOnFromTheFilesAlreadySpooled) {
   synthesizer_->speakUtterance(utterance("a"));
   loop_.runUntilIdle();
   EXPECT_TRUE(std::filesystem::exists(spool_ / "utterance-000042.wav"));
+}
+
+TEST_F(SpeechSynthesizerTest, TheSpoolKeepsOnlyTheNewestFiles) {
+  std::filesystem::create_directories(spool_);
+  const std::size_t before = AudioOutput::kKeptFiles + 5;
+  for (std::size_t i = 1; i <= before; ++i) {
+    std::array<char, 32> name{};
+    std::snprintf(name.data(), name.size(), "utterance-%06zu.wav", i);
+    platform::testing::writeBytes(spool_ / name.data(), "old");
+  }
+  platform::testing::writeBytes(spool_ / "notes.txt", "not spooled audio");
+  synthesizer_->speakUtterance(utterance("a"));
+  synthesizer_->speakUtterance(utterance("b"));
+  loop_.runUntilIdle();
+
+  const auto files = spooledFiles(spool_);
+  ASSERT_EQ(files.size(), AudioOutput::kKeptFiles);
+  EXPECT_EQ(files.front().filename(), "utterance-000008.wav");
+  EXPECT_EQ(files.back().filename(), "utterance-000027.wav");
+  EXPECT_TRUE(std::filesystem::exists(spool_ / "notes.txt"));
 }
 
 TEST_F(SpeechSynthesizerTest, WhatWasHandedOverIsSpokenAfterTheSynthesizerIsGone) {

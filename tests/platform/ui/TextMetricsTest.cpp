@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <utility>
+
+#include "platform/ui/Utf8.h"
 
 namespace platform::ui {
 namespace {
@@ -82,6 +86,18 @@ INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Test,
                                          Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", 44},
                                          Utf8Case{"InvalidThenValid", "\xFF\xE5\xA5\xBD", 31}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Every length of sequence reads back as the code point it encodes; values that are no code
+// point encode to nothing.
+TEST(Utf8EncodeTest, EncodesWhatDecodeReads) {
+  for (const char32_t c : {U'a', U'\u00E9', U'\u5317', U'\U0001F600', U'\u007F', U'\u0800'}) {
+    const std::string bytes = Utf8::encode(c);
+    EXPECT_EQ(Utf8::decodeAt(bytes, 0), std::make_pair(c, bytes.size())) << bytes;
+  }
+  EXPECT_EQ(Utf8::encode(U'\u5317'), "\xE5\x8C\x97");
+  EXPECT_EQ(Utf8::encode(0xD800), "");
+  EXPECT_EQ(Utf8::encode(0x110000), "");
+}
 
 TEST(TextMetricsTest, RoundsWidthsUpToWholePoints) {
   // 3 × 0.55 × 15 = 24.75.

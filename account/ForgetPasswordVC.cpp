@@ -1,0 +1,136 @@
+#include "account/ForgetPasswordVC.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "account/FormAlert.h"
+#include "account/FormFields.h"
+#include "account/LanguageText.h"
+#include "app/VLAppDelegate.h"
+#include "app/net/AFNHelper.h"
+#include "app/net/VLNetworkManager.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/NavigationController.h"
+
+using platform::Dictionary;
+using platform::Value;
+using platform::ui::TextField;
+
+namespace {
+
+// A field that is not there is left out of the form.
+Value typedIn(const std::weak_ptr<TextField>& field) {
+  const auto shown = field.lock();
+  return shown ? Value(shown->text()) : Value();
+}
+
+}  // namespace
+
+std::shared_ptr<ForgetPasswordVC> ForgetPasswordVC::create() {
+  return std::shared_ptr<ForgetPasswordVC>(new ForgetPasswordVC());
+}
+
+void ForgetPasswordVC::declareConnections(platform::ui::Connections& connections) {
+  connections.outlet("txtPhoneNumber", txtPhoneNumber_);
+  connections.outlet("txtCode", txtCode_);
+  connections.outlet("txtPassword1", txtPassword1_);
+  connections.outlet("txtPassword2", txtPassword2_);
+  connections.outlet("btnIdentifyingCode", btnIdentifyingCode_);
+  connections.outlet("lblCodeTime", lblCodeTime_);
+  connections.outlet("btnSend", btnSend_);
+  connections.action("getIdentifyingCode", &ForgetPasswordVC::getIdentifyingCode);
+  connections.action("signBtnPressed:", &ForgetPasswordVC::signBtnPressed);
+}
+
+void ForgetPasswordVC::viewDidLoad() {
+  BaseVC::viewDidLoad();
+  setTexts();
+  // Return walks the form as the driver fills it: the number, the new password twice, the code.
+  chain_ = FormFieldChain({{txtPhoneNumber_}, {txtPassword1_}, {txtPassword2_}, {txtCode_}});
+  sms_ =
+      SmsCodeRequest::create({.button = btnIdentifyingCode_, .label = lblCodeTime_, .form = view()},
+                             SmsCodeRequest::typedPhone(txtPhoneNumber_));
+  sms_->showIdleState();
+  if (const auto send = btnSend_.lock()) {
+    send->setTitle(LanguageText::of("Sure"), platform::ui::ControlState::Normal);
+  }
+}
+
+void ForgetPasswordVC::setTexts() {
+  const std::string title = LanguageText::of("ForgetPassword");
+  navigationItem().setTitle(title);
+  setNavBarTitle(title);
+  const std::pair<const std::weak_ptr<TextField>*, std::string_view> placeholders[] = {
+      {&txtPhoneNumber_, "PhoneNumber"},
+      {&txtCode_, "SMS CAPTCHA"},
+      {&txtPassword1_, "NewPassword"},
+      {&txtPassword2_, "ConfirmNewPassword"}};
+  for (const auto& [field, key] : placeholders) {
+    if (const auto shown = field->lock()) {
+      FormFields::setLightPlaceholder(*shown, LanguageText::of(key));
+    }
+  }
+}
+
+void ForgetPasswordVC::getIdentifyingCode() {
+  if (sms_) sms_->getIdentifyingCode();
+}
+
+void ForgetPasswordVC::signBtnPressed() {
+  if (!VLNetworkManager::conected()) {
+    FormAlert::show(kNetworkTitle, kNetworkMessage);
+    return;
+  }
+  if (FormFields::textOf(txtPassword1_) != FormFields::textOf(txtPassword2_)) {
+    FormAlert::show(kMismatchTitle, kMismatchMessage);
+    if (const auto first = txtPassword1_.lock()) first->becomeFirstResponder();
+    return;
+  }
+  sendNewPassword();
+}
+
+void ForgetPasswordVC::sendNewPassword() {
+  const auto delegate = VLAppDelegate::sharedAppDelegate();
+  if (delegate) delegate->showLoadingWithTitle(platform::Bundle::localizedString(kLoadingTitle));
+  Dictionary form;
+  form.set("phone", typedIn(txtPhoneNumber_));
+  form.set("password", typedIn(txtPassword1_));
+  form.set("verify_code", typedIn(txtCode_));
+  form.set("verify_id",
+           platform::UserDefaults::standard().objectForKey(SmsCodeRequest::kVerifyIdKey));
+  std::weak_ptr<ViewController> weak = weak_from_this();
+  AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
+      kPath, &form, [weak](Value reply, std::optional<platform::TransportError>) {
+        // The overlay goes whatever became of the request or of the screen.
+        if (const auto shown = VLAppDelegate::sharedAppDelegate()) shown->hideLoadingView();
+        const auto self = std::static_pointer_cast<ForgetPasswordVC>(weak.lock());
+        if (self && !reply.isAbsent()) self->showResult(reply);
+      });
+}
+
+void ForgetPasswordVC::showResult(const Value& reply) {
+  if (!reply["success"].boolValue()) {
+    FormAlert::show("", kNotChanged);
+    return;
+  }
+  auto alert = FormAlert::show(
+      "", kChanged, FormAlert::kOK,
+      std::dynamic_pointer_cast<platform::ui::AlertViewDelegate>(shared_from_this()));
+  alert->setTag(kChangedTag);
+}
+
+bool ForgetPasswordVC::textFieldShouldReturn(TextField& field) {
+  return chain_.shouldReturn(field);
+}
+
+void ForgetPasswordVC::clickedButtonAtIndex(platform::ui::AlertView& alert, int buttonIndex) {
+  if (alert.tag() != kChangedTag || buttonIndex != 0) return;
+  // Pushed by the login screen; a screen presented instead would be dismissed.
+  if (const auto navigation = navigationController()) {
+    navigation->popViewControllerAnimated(true);
+  } else {
+    dismissViewControllerAnimated(true);
+  }
+}

@@ -1,0 +1,7 @@
+#include "account/LanguageText.h"
+
+#include "app/ui/LanguageManager.h"
+
+std::string LanguageText::of(std::string_view key) {
+  return LanguageManager::getString(key).value_or("");
+}

@@ -1,0 +1,531 @@
+#include "dispatch/ListeningOrderVC.h"
+
+#include <algorithm>
+#include <numbers>
+#include <utility>
+
+#include "app/OrderStatusSwitchManager.h"
+#include "app/location/VLBaseLocationManager.h"
+#include "app/model/VLPassengerEntity.h"
+#include "app/model/Walker.h"
+#include "app/net/OrderListeningAPI.h"
+#include "app/net/ResponseModel.h"
+#include "app/ui/KeyWindowRootView.h"
+#include "dispatch/BroadcastOrder.h"
+#include "dispatch/OrderTime.h"
+#include "dispatch/ReceivedOrdersCell.h"
+#include "dispatch/ReplyValues.h"
+#include "dispatch/VLListeningPassengerCell.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/ClassRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextAlignment.h"
+
+using platform::Dictionary;
+using platform::Notification;
+using platform::UserDefaults;
+using platform::Value;
+using platform::ui::AlertView;
+using platform::ui::Connections;
+using platform::ui::ControlState;
+using platform::ui::IndexPath;
+using platform::ui::NavigationController;
+using platform::ui::Rect;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
+using platform::ui::View;
+
+namespace {
+
+constexpr std::int64_t kOnDuty = 1;
+constexpr std::int64_t kApproved = 1;
+constexpr std::int64_t kFreightOrder = 1;
+constexpr std::int64_t kRewardOrder = 10;
+constexpr const char* kAlertTitle = "提示";
+constexpr const char* kCancelTitle = "取消";
+constexpr const char* kConfirmTitle = "确定";
+constexpr const char* kNotApprovedMessage =
+    "您的信息尚未完善，填写信息，审核通过就可以接单了，现在去填写？";
+constexpr const char* kStateUnknownMessage = "基于网络传输问题，您的状态无法获取，请检查网络！";
+constexpr const char* kToggleFailedTitle = "发车状态更改失败";
+constexpr const char* kLoginExpiredMessage = "登陆失效，请重新登陆";
+constexpr const char* kProfileClass = "VLProfileViewController";
+
+bool isLoginExpired(const std::string& error) {
+  return error == "4003" || error == "4004";
+}
+
+// The spin of the on-duty switch: a full turn every 2 s, without end.
+platform::ui::LayerAnimation spin() {
+  return {.keyPath = "transform.rotation.z",
+          .fromValue = 0,
+          .toValue = 2 * std::numbers::pi,
+          .duration = ListeningOrderVC::kSpinSeconds,
+          .repeatCount = platform::ui::kRepeatForever,
+          .removedOnCompletion = false,
+          .timingFunction = platform::ui::TimingFunction::EaseOut,
+          .fillMode = platform::ui::FillMode::Forwards};
+}
+
+}  // namespace
+
+std::shared_ptr<ListeningOrderVC> ListeningOrderVC::create() {
+  return std::shared_ptr<ListeningOrderVC>(new ListeningOrderVC());
+}
+
+std::shared_ptr<ListeningOrderVC> ListeningOrderVC::self() {
+  return std::static_pointer_cast<ListeningOrderVC>(shared_from_this());
+}
+
+void ListeningOrderVC::declareConnections(Connections& c) {
+  c.outlet("receivedOrderTableView", received_order_table_view_);
+  c.outlet("startReceivingBtn", start_receiving_btn_);
+  c.outlet("stopReceivingBtn", stop_receiving_btn_);
+  c.outlet("spinImage", spin_image_);
+  c.outlet("sideMenuTableView", side_menu_table_view_);
+  c.outlet("blurView", blur_view_);
+  c.outlet("popOutView", pop_out_view_);
+  c.outlet("popOutImage", pop_out_image_);
+  c.outlet("centerContainer", center_container_);
+  c.outlet("topView", top_view_);
+  c.outlet("bottomView", bottom_view_);
+  c.outlet("popOutBtn", pop_out_btn_);
+  c.action("startReceivingClick:", &ListeningOrderVC::startReceivingClick);
+  c.action("stopReceivingClick:", &ListeningOrderVC::stopReceivingClick);
+}
+
+// ---- Appearance
+
+void ListeningOrderVC::viewDidLoad() {
+  BaseVC::viewDidLoad();
+  const auto start = start_receiving_btn_.lock();
+  if (const auto stop = stop_receiving_btn_.lock()) {
+    origin_frame_ = stop->frame();
+    // The stop button waits under the start button until the driver goes on duty.
+    if (start) stop->setFrame(start->frame());
+  }
+  if (start) start->titleLabel()->setTextAlignment(platform::ui::TextAlignment::Center);
+  initTimerAndSchedule();
+  order_array_.clear();
+  background_runing_util_ = BackGroundRuningUtil::sharedManager();
+  setUpSideMenu();
+  if (const auto table = received_order_table_view_.lock()) {
+    table->setDataSource(self());
+    table->setDelegate(self());
+  }
+  popNotification();
+  installMenuGestures();
+}
+
+void ListeningOrderVC::viewWillAppear(bool animated) {
+  BaseVC::viewWillAppear(animated);
+  if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
+}
+
+// ---- Duty
+
+bool ListeningOrderVC::isApproved() const {
+  return UserDefaults::standard().objectForKey("is_approved").integerValue() == kApproved;
+}
+
+bool ListeningOrderVC::isPassengerDriver() {
+  return UserDefaults::standard().integerForKey("type") == kPassengerCarType;
+}
+
+void ListeningOrderVC::initTimerAndSchedule() {
+  if (!isApproved()) {
+    if (const auto start = start_receiving_btn_.lock()) start->setUserInteractionEnabled(false);
+    showNotApprovedAlert();
+    return;
+  }
+  // The timer holds the screen: a screen that polls stays alive until its poll is stopped.
+  ask_for_order_timer_ =
+      platform::Timer::repeating(kPollInterval, platform::RunLoopMode::Default,
+                                 [screen = self()] { screen->askingForOrders(); });
+  startReceivingClick();
+  observePushes();
+}
+
+void ListeningOrderVC::observePushes() {
+  using Handler = void (ListeningOrderVC::*)(const Notification&);
+  const std::pair<const char*, Handler> handlers[] = {
+      {"getBroadcastingOrders", &ListeningOrderVC::getBroadcastingOrders},
+      {"beetedOrder", &ListeningOrderVC::beetedOrder},
+      {"cancelOrderBeforeBothConfirmed", &ListeningOrderVC::cancelOrderBeforeBothConfirmed}};
+  const std::weak_ptr<ListeningOrderVC> weak = self();
+  for (const auto& [name, handler] : handlers) {
+    observers_.push_back(platform::NotificationCenter::defaultCenter().addObserver(
+        name, [weak, handler = handler](const Notification& notification) {
+          if (const auto screen = weak.lock()) ((*screen).*handler)(notification);
+        }));
+  }
+}
+
+void ListeningOrderVC::showAlert(std::string title, std::string message, std::int64_t tag,
+                                 std::vector<std::string> others) {
+  const auto alert = AlertView::create(std::move(title), std::move(message), self(),
+                                       std::string(kCancelTitle), std::move(others));
+  alert->setTag(tag);
+  alert->show();
+}
+
+void ListeningOrderVC::showNotApprovedAlert() {
+  showAlert(kAlertTitle, kNotApprovedMessage, kNotApprovedAlertTag, {kConfirmTitle});
+}
+
+void ListeningOrderVC::showStateUnknownAlert() {
+  showAlert(kAlertTitle, kStateUnknownMessage);
+}
+
+void ListeningOrderVC::showToggleFailedAlert(const std::string& error) {
+  showAlert(kToggleFailedTitle, error);
+}
+
+void ListeningOrderVC::startReceivingClick() {
+  if (!isApproved()) {
+    showNotApprovedAlert();
+    return;
+  }
+  checkState([this](std::int64_t isActive) {
+    if (isActive != kOnDuty) switchONWorkState();
+    // Without waiting for the flip's answer.
+    startRotate();
+  });
+}
+
+void ListeningOrderVC::stopReceivingClick() {
+  checkState([this](std::int64_t isActive) {
+    if (isActive == kOnDuty) switchONWorkState();
+    stopRotate();
+  });
+}
+
+void ListeningOrderVC::checkState(std::function<void(std::int64_t isActive)> arrived) {
+  const std::uint64_t check = ++state_check_;
+  const std::weak_ptr<ListeningOrderVC> weak = self();
+  OrderListeningAPI::checkIFActiveWithSuccessBlock(
+      [weak, check, arrived = std::move(arrived)](Value reply, Value) {
+        const auto screen = weak.lock();
+        if (screen && check == screen->state_check_) screen->stateChecked(reply, arrived);
+      },
+      [weak, check](const std::string&) {
+        const auto screen = weak.lock();
+        if (screen && check == screen->state_check_) screen->showStateUnknownAlert();
+      });
+}
+
+void ListeningOrderVC::stateChecked(const Value& reply,
+                                    const std::function<void(std::int64_t isActive)>& arrived) {
+  const Value& data = reply["data"];
+  if (!data.isDictionary()) {
+    showStateUnknownAlert();
+    return;
+  }
+  const std::int64_t isActive = data["is_active"].integerValue();
+  UserDefaults::standard().setInteger(isActive, "is_active");
+  arrived(isActive);
+}
+
+void ListeningOrderVC::switchONWorkState() {
+  const std::weak_ptr<ListeningOrderVC> weak = self();
+  OrderListeningAPI::changeOnworkStateWithSuccessBlock(
+      [weak](Value reply, Value) {
+        if (const auto screen = weak.lock()) screen->toggleArrived(reply);
+      },
+      [weak](const std::string& error) {
+        if (const auto screen = weak.lock()) screen->showToggleFailedAlert(error);
+      });
+}
+
+void ListeningOrderVC::toggleArrived(const Value& reply) {
+  const Value& data = reply["data"];
+  if (!data.isDictionary()) {
+    showToggleFailedAlert(std::string(ResponseModel::kNoDataText));
+    return;
+  }
+  // Stored as the server sent it; a value that is no number keeps the one stored before.
+  const Value& isActive = data["is_active"];
+  if (ReplyValues::isNumeric(isActive)) UserDefaults::standard().setObject(isActive, "is_active");
+}
+
+void ListeningOrderVC::startRotate() {
+  if (animating_) return;
+  resumeTimer();
+  animating_ = true;
+  slideStopButton(origin_frame_, kStopButtonHiddenAlpha, 1.0, {});
+  if (const auto start = start_receiving_btn_.lock())
+    start->setTitle(kOnDutyTitle, ControlState::Normal);
+  if (const auto spinner = spin_image_.lock()) {
+    spinner->setImage(platform::ui::Image::named(kSpinningImage));
+    spinner->layer().addAnimation(spin(), kSpinAnimationKey);
+  }
+}
+
+void ListeningOrderVC::stopRotate() {
+  if (!animating_) return;
+  pauseTimer();
+  animating_ = false;
+  const auto start = start_receiving_btn_.lock();
+  const std::weak_ptr<ListeningOrderVC> weak = self();
+  slideStopButton(start ? start->frame() : origin_frame_, 1.0, kStopButtonHiddenAlpha, [weak] {
+    // A tap on duty during the slide keeps the on-duty look.
+    const auto screen = weak.lock();
+    if (screen && !screen->animating_) screen->showOffDutyLook();
+  });
+}
+
+void ListeningOrderVC::slideStopButton(const Rect& frame, double fromAlpha, double toAlpha,
+                                       std::function<void()> completion) {
+  const auto stop = stop_receiving_btn_.lock();
+  if (stop) stop->setAlpha(fromAlpha);
+  View::animate(
+      kSwitchSlideSeconds,
+      [stop, frame, toAlpha] {
+        if (!stop) return;
+        stop->setFrame(frame);
+        stop->setAlpha(toAlpha);
+      },
+      [completion = std::move(completion)](bool) {
+        if (completion) completion();
+      });
+}
+
+void ListeningOrderVC::showOffDutyLook() {
+  if (const auto spinner = spin_image_.lock()) {
+    spinner->layer().removeAnimation(kSpinAnimationKey);
+    spinner->setImage(platform::ui::Image::named(kStillImage));
+    spinner->setTransform({});
+  }
+  if (const auto start = start_receiving_btn_.lock()) {
+    start->setTitle(kOffDutyTitle, ControlState::Normal);
+  }
+}
+
+void ListeningOrderVC::resumeTimer() {
+  if (background_runing_util_) background_runing_util_->resumeReporting();
+  if (ask_for_order_timer_ && ask_for_order_timer_->isValid()) {
+    ask_for_order_timer_->setFireDate(platform::RunLoop::main().now());
+  }
+}
+
+void ListeningOrderVC::pauseTimer() {
+  if (ask_for_order_timer_) ask_for_order_timer_->setFireDate(platform::kDistantFuture);
+  if (background_runing_util_) background_runing_util_->stopReporting();
+  order_array_.clear();
+  reloadOrders();
+}
+
+// ---- The poll
+
+bool ListeningOrderVC::isInWindowStack() const {
+  const auto window = applicationWindow();
+  const auto navigation = std::dynamic_pointer_cast<NavigationController>(
+      window ? window->rootViewController() : nullptr);
+  if (!navigation) return false;
+  const auto& stack = navigation->viewControllers();
+  return std::ranges::any_of(stack, [this](const auto& screen) { return screen.get() == this; });
+}
+
+void ListeningOrderVC::stopPoll() {
+  ask_for_order_timer_.reset();
+}
+
+void ListeningOrderVC::askingForOrders() {
+  // A screen that is no longer shown has no business polling, and the timer keeps it alive.
+  if (!isInWindowStack()) {
+    stopPoll();
+    return;
+  }
+  if (const auto manager = VLBaseLocationManager::sharedInstance())
+    manager->startUpdatingLocation();
+  OrderListeningAPI::availableOrderWithSuccessBlock(
+      [screen = self()](Value lists, Value) { screen->pollArrived(lists); },
+      [screen = self()](const std::string& error) { screen->pollRefused(error); });
+}
+
+void ListeningOrderVC::pollArrived(const Value& lists) {
+  Dictionary listed;
+  for (const Value& entry : lists.at(1).list()) {
+    const auto order = entry.objectAs<Order>();
+    // An order without an id can be neither keyed nor grabbed.
+    if (!order || order->order_id().isNil()) continue;
+    if (OrderTime::createTimeSinceNow(order->order_start_time) > OrderTime::kOpenSeconds) continue;
+    const std::string key = ReplyValues::idKey(order->order_id().integerValue());
+    listed.set(key, Value(order));
+    if (background_runing_util_) {
+      background_runing_util_->addOrderToHasReadedOrderDictionaryWithKey(key, order);
+    }
+  }
+  order_array_ = dictionaryToArray(listed);
+  reloadOrders();
+  const platform::List& yours = lists.at(0).list();
+  if (!yours.empty() && ReplyValues::orderIdOf(yours.front())) {
+    myOrderjumpPageWithOrderid(yours.front());
+  }
+}
+
+void ListeningOrderVC::pollRefused(const std::string& error) {
+  if (!isLoginExpired(error)) return;
+  stopPoll();
+  if (login_expired_alert_shown_) return;
+  login_expired_alert_shown_ = true;
+  const auto alert = AlertView::create("", kLoginExpiredMessage, self(), std::nullopt,
+                                       {platform::Bundle::localizedString("OK")});
+  alert->setTag(kLoginExpiredAlertTag);
+  alert->show();
+}
+
+std::vector<std::shared_ptr<Order>> ListeningOrderVC::dictionaryToArray(const Dictionary& orders) {
+  std::vector<std::shared_ptr<Order>> values;
+  values.reserve(orders.size());
+  for (const auto& [key, value] : orders) {
+    if (auto order = value.objectAs<Order>()) values.push_back(std::move(order));
+  }
+  return values;
+}
+
+void ListeningOrderVC::reloadOrders() {
+  if (const auto table = received_order_table_view_.lock()) table->reloadData();
+}
+
+// ---- The driver's own order
+
+void ListeningOrderVC::myOrderjumpPageWithOrderid(const Value& orderId) {
+  OrderListeningAPI::orderDetailWithOrderID(
+      orderId, [screen = self()](Value list, Value) { screen->ownOrderArrived(list); },
+      [](const std::string&) {});
+}
+
+void ListeningOrderVC::ownOrderArrived(const Value& list) {
+  const auto order = list.at(0).objectAs<Order>();
+  if (!order) return;
+  const auto walker = order->walker.objectAs<Walker>();
+  if (walker) walker->walkerId = walker->id;
+  // A detail that names its order only by "order_id" keeps it.
+  if (!order->id.isNil()) order->setOrder_id(order->id);
+  const Value walkerId = walker ? walker->walkerId : Value();
+  if (walkerId.integerValue() != UserDefaults::standard().integerForKey("walker_id")) return;
+  // One move is enough: a push and a poll, or two polls, may name the same order.
+  if (routed_) return;
+  routed_ = routeOwnOrder(order);
+}
+
+bool ListeningOrderVC::routeOwnOrder(const std::shared_ptr<Order>& order) {
+  using Jump = void (*)(const OrderStatusSwitchManager::Screen&, const std::shared_ptr<Order>&);
+  const std::int64_t type = order->order_type.integerValue();
+  const std::int64_t status = order->status.integerValue();
+  Jump jump = nullptr;
+  if (type == kRewardOrder) {
+    jump = order->award_price.floatValue() > 0
+               ? &OrderStatusSwitchManager::jumpToRewardPageWithVC
+               : &OrderStatusSwitchManager::jumpToRewardNoMoneyWithVC;
+  } else if (type == kFreightOrder && status >= 2 && status <= 5) {
+    jump = &OrderStatusSwitchManager::jumpToInprogressfromView;
+  } else if (type == kFreightOrder && (status == 6 || status == 7 || status == 9)) {
+    jump = &OrderStatusSwitchManager::jumpToRatingPageFromView;
+  }
+  if (jump == nullptr) return false;
+  stopPoll();
+  jump(self(), order);
+  return true;
+}
+
+// ---- The push feed
+
+void ListeningOrderVC::getBroadcastingOrders(const Notification& notification) {
+  auto order = BroadcastOrder::orderWithPayload(notification.userInfo);
+  if (!order) return;
+  const std::int64_t id = order->order_id().integerValue();
+  const bool listed = std::ranges::any_of(order_array_, [id](const auto& shown) {
+    return !shown->order_id().isNil() && shown->order_id().integerValue() == id;
+  });
+  if (listed) return;
+  order_array_.push_back(std::move(order));
+  reloadOrders();
+}
+
+void ListeningOrderVC::beetedOrder(const Notification& notification) {
+  const Value& orderId = notification.userInfo["order_id"];
+  const std::optional<std::int64_t> id = ReplyValues::orderIdOf(orderId);
+  if (id && *id > 0) myOrderjumpPageWithOrderid(orderId);
+}
+
+void ListeningOrderVC::cancelOrderBeforeBothConfirmed(const Notification& notification) {
+  const std::optional<std::int64_t> id = ReplyValues::orderIdOf(notification.userInfo["order_id"]);
+  if (!id) return;
+  const auto last =
+      std::find_if(order_array_.rbegin(), order_array_.rend(), [&id](const auto& order) {
+        return !order->order_id().isNil() && order->order_id().integerValue() == *id;
+      });
+  if (last != order_array_.rend()) order_array_.erase(std::next(last).base());
+  reloadOrders();
+}
+
+// ---- The order table
+
+std::int64_t ListeningOrderVC::numberOfRowsInSection(TableView& table, std::int64_t /*section*/) {
+  if (&table != received_order_table_view_.lock().get()) return 0;
+  return static_cast<std::int64_t>(order_array_.size());
+}
+
+std::shared_ptr<TableViewCell> ListeningOrderVC::cellForRowAtIndexPath(TableView& table,
+                                                                       const IndexPath& path) {
+  const auto row = static_cast<std::size_t>(path.row);
+  if (row >= order_array_.size()) return nullptr;
+  const std::shared_ptr<Order>& order = order_array_[row];
+  if (isPassengerDriver()) {
+    auto card = VLListeningPassengerCell::cellWithTableView(table);
+    if (!card) return nullptr;
+    card->setGrabs(grabs_);
+    card->setPassengerEntity(VLPassengerEntity::passengerWithOrder(order));
+    card->delegate = self();
+    return card;
+  }
+  auto card = std::dynamic_pointer_cast<ReceivedOrdersCell>(
+      table.dequeueReusableCellWithIdentifier(ReceivedOrdersCell::kReuseIdentifier, path));
+  if (!card) return nullptr;
+  for (const auto& label :
+       {card->ownerNameLabel(), card->fromAddressLabel(), card->toAddressLabel(),
+        card->ownerRemarkLabel(), card->tranportationFeeLable(), card->tipFeeLable()}) {
+    if (label) label->setText({});
+  }
+  card->setGrabs(grabs_);
+  card->invalidateTimer();
+  card->order = order;
+  card->destroy();
+  card->initInfo();
+  return card;
+}
+
+double ListeningOrderVC::heightForRowAtIndexPath(TableView& /*table*/, const IndexPath& /*path*/) {
+  return isPassengerDriver() ? VLListeningPassengerCell::rowHeight() : kFreightRowHeight;
+}
+
+void ListeningOrderVC::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
+  table.deselectRowAtIndexPath(path, true);
+}
+
+void ListeningOrderVC::listeningPassengerDidActionClick(VLListeningPassengerCell& /*cell*/) {
+  const auto navigation = navigationController();
+  const auto screen = platform::ui::ClassRegistry::makeViewController(
+      OrderStatusSwitchManager::kPassengerProgressClass);
+  if (navigation && screen) navigation->pushViewController(screen, true);
+}
+
+// ---- Alerts
+
+void ListeningOrderVC::clickedButtonAtIndex(AlertView& alert, int buttonIndex) {
+  if (alert.tag() == kLoginExpiredAlertTag && buttonIndex == 0) {
+    stopPoll();
+    OrderStatusSwitchManager::jumpToHomeWithVC(nullptr);
+    return;
+  }
+  if (alert.tag() == kNotApprovedAlertTag && buttonIndex == 1) {
+    const auto navigation = navigationController();
+    const auto profile = platform::ui::ClassRegistry::makeViewController(kProfileClass);
+    if (navigation && profile) navigation->pushViewController(profile, true);
+  }
+}

@@ -1,0 +1,62 @@
+#include "dispatch/OrderGrabs.h"
+
+#include <utility>
+
+#include "app/net/OrderListeningAPI.h"
+
+using platform::Value;
+
+namespace {
+
+bool sameCard(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+std::shared_ptr<OrderGrabs> OrderGrabs::create() {
+  return std::shared_ptr<OrderGrabs>(new OrderGrabs());
+}
+
+bool OrderGrabs::isPending(std::int64_t orderId) const {
+  return pending_.contains(orderId);
+}
+
+void OrderGrabs::listen(const std::shared_ptr<const void>& card, std::int64_t orderId,
+                        Listener listener) {
+  const std::weak_ptr<const void> weak = card;
+  std::erase_if(listening_, [&weak](const Listening& entry) {
+    return entry.card.expired() || sameCard(entry.card, weak);
+  });
+  listening_.push_back({weak, orderId, std::move(listener)});
+}
+
+void OrderGrabs::grab(const Value& orderId, std::function<void()> lost) {
+  const std::int64_t id = orderId.integerValue();
+  pending_.insert(id);
+  tell(id, Stage::Sent);
+  const std::weak_ptr<OrderGrabs> weak = weak_from_this();
+  OrderListeningAPI::respondOrderWithOrderID(
+      orderId,
+      [weak, id](Value, Value) {
+        if (const auto self = weak.lock()) self->answered(id, Stage::Won);
+      },
+      [weak, id, lost = std::move(lost)](const std::string&) {
+        if (lost) lost();
+        if (const auto self = weak.lock()) self->answered(id, Stage::Lost);
+      });
+}
+
+void OrderGrabs::answered(std::int64_t orderId, Stage stage) {
+  pending_.erase(orderId);
+  tell(orderId, stage);
+}
+
+void OrderGrabs::tell(std::int64_t orderId, Stage stage) {
+  // Copied first: a listener may make its card listen again.
+  std::vector<Listener> listeners;
+  for (const Listening& entry : listening_) {
+    if (entry.orderId == orderId && !entry.card.expired()) listeners.push_back(entry.listener);
+  }
+  for (const Listener& listener : listeners) listener(stage);
+}

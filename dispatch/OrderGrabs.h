@@ -1,0 +1,54 @@
+// OrderGrabs: the grabs of one order table: it sends "walker/respond-order" for an order, keeps
+// the orders whose grab is still waiting for its answer, and tells the card that shows an order
+// how its grab goes. The table reuses its cards on every reload, so the card that shows an order
+// when the answer comes may not be the card that was tapped; each card says which order it shows
+// now (listen) and hears only about that one.
+//
+//   auto grabs = OrderGrabs::create();
+//   grabs->listen(card, 42, [](OrderGrabs::Stage stage) { /* "抢单中", "已抢到", "未抢到" */ });
+//   grabs->grab(Value(42));       // Sent now; Won or Lost when the server answers
+//   grabs->isPending(42);         // true until then
+//
+// A grab that gets no answer at all stays pending. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+class OrderGrabs final : public std::enable_shared_from_this<OrderGrabs> {
+ public:
+  enum class Stage { Sent, Won, Lost };
+  using Listener = std::function<void(Stage stage)>;
+
+  static std::shared_ptr<OrderGrabs> create();
+  OrderGrabs(const OrderGrabs&) = delete;
+  OrderGrabs& operator=(const OrderGrabs&) = delete;
+
+  // A grab of the order was sent and has not been answered yet.
+  bool isPending(std::int64_t orderId) const;
+  // `card` shows the order from now on: it hears how that order's grabs go, and no longer hears
+  // about the order it showed before. Held weakly.
+  void listen(const std::shared_ptr<const void>& card, std::int64_t orderId, Listener listener);
+  // Sends the grab of the order: the card that shows it hears Sent at once, then Won or Lost
+  // with the answer; `lost` runs once when the server refuses.
+  void grab(const platform::Value& orderId, std::function<void()> lost = {});
+
+ private:
+  struct Listening {
+    std::weak_ptr<const void> card;
+    std::int64_t orderId = 0;
+    Listener listener;
+  };
+
+  OrderGrabs() = default;
+  void answered(std::int64_t orderId, Stage stage);
+  void tell(std::int64_t orderId, Stage stage);
+
+  std::set<std::int64_t> pending_;
+  std::vector<Listening> listening_;
+};

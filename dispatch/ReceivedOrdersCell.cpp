@@ -1,0 +1,314 @@
+#include "dispatch/ReceivedOrdersCell.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "app/model/Owner.h"
+#include "app/net/OrderListeningAPI.h"
+#include "app/ui/CRBoostView.h"
+#include "dispatch/ReplyValues.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/services/ImageLoader.h"
+#include "platform/ui/Color.h"
+
+using platform::Notification;
+using platform::Value;
+using platform::ui::Button;
+using platform::ui::Connections;
+using platform::ui::ImageView;
+using platform::ui::Label;
+using platform::ui::TableViewCellStyle;
+using platform::ui::View;
+
+namespace {
+
+constexpr std::int64_t kStatusCancelled = -1;
+constexpr std::int64_t kStatusPosted = 1;
+constexpr std::int64_t kStatusTaken = 2;
+constexpr std::size_t kFewestStopsShown = 2;
+
+// "%.2f" of a single-precision amount.
+std::string amountText(float amount) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
+  return text;
+}
+
+void setText(const std::weak_ptr<Label>& label, std::string text) {
+  if (const auto shown = label.lock()) shown->setText(std::move(text));
+}
+
+void hideLabel(const std::weak_ptr<Label>& label, bool hidden) {
+  if (const auto shown = label.lock()) shown->setHidden(hidden);
+}
+
+}  // namespace
+
+std::shared_ptr<ReceivedOrdersCell> ReceivedOrdersCell::create() {
+  return std::shared_ptr<ReceivedOrdersCell>(new ReceivedOrdersCell());
+}
+
+ReceivedOrdersCell::ReceivedOrdersCell() : TableViewCell(TableViewCellStyle::Default, {}) {}
+
+void ReceivedOrdersCell::declareConnections(Connections& c) {
+  c.outlet("ownerPortrait", owner_portrait_);
+  c.outlet("ownerNameLabel", owner_name_label_);
+  c.outlet("fromAddressLabel", from_address_);
+  c.outlet("toAddressLabel", to_address_);
+  c.outlet("ownerRemarkLabel", owner_remark_);
+  c.outlet("tranportationFeeLable", fee_);
+  c.outlet("tipFeeLable", tip_fee_);
+  c.outlet("numberOfStopsLable", stops_);
+  c.outlet("stopLabel1", stop_label1_);
+  c.outlet("stopLabel2", stop_label2_);
+  c.outlet("qiangdanLabel", qiangdan_);
+  c.outlet("timeCountLable", time_count_);
+  c.outlet("clickBtn", click_btn_);
+  c.outlet("bgdLable", bgd_lable_);
+  c.outlet("cellBackGroundView", cell_background_view_);
+  c.action("clickBtn:", &ReceivedOrdersCell::clickBtn);
+}
+
+void ReceivedOrdersCell::awakeFromNib() {
+  if (const auto decoration = bgd_lable_.lock()) {
+    decoration->layer().cornerRadius = kDecorationCornerRadius;
+    decoration->setClipsToBounds(true);
+  }
+  cou_ = OrderTime::kOpenSeconds;
+}
+
+void ReceivedOrdersCell::setGrabs(std::shared_ptr<OrderGrabs> grabs) {
+  if (grabs) grabs_ = std::move(grabs);
+}
+
+std::weak_ptr<ReceivedOrdersCell> ReceivedOrdersCell::weakSelf() {
+  return std::static_pointer_cast<ReceivedOrdersCell>(shared_from_this());
+}
+
+std::optional<std::int64_t> ReceivedOrdersCell::shownId() const {
+  if (!order) return std::nullopt;
+  const Value id = order->order_id();
+  if (id.isNil()) return std::nullopt;
+  return id.integerValue();
+}
+
+// ---- Filling
+
+void ReceivedOrdersCell::invalidateTimer() {
+  cell_timer_.reset();
+}
+
+void ReceivedOrdersCell::destroy() {
+  invalidateTimer();
+  order_observer_.reset();
+}
+
+void ReceivedOrdersCell::initInfo() {
+  if (const auto background = cell_background_view_.lock()) {
+    background->layer().cornerRadius = kBackgroundCornerRadius;
+    background->setClipsToBounds(true);
+  }
+  setGrabbable(true);
+  invalidateTimer();
+  const std::optional<std::int64_t> id = shownId();
+  if (!id) return;
+  // A grab of this order still on its way keeps its look on whichever card shows the order.
+  grabs_->listen(
+      shared_from_this(), *id,
+      [weak = std::weak_ptr(std::static_pointer_cast<ReceivedOrdersCell>(shared_from_this())),
+       id = *id](OrderGrabs::Stage stage) {
+        const auto self = weak.lock();
+        if (self && self->shows(id)) self->grabStageChanged(stage);
+      });
+  if (grabs_->isPending(*id)) grabStageChanged(OrderGrabs::Stage::Sent);
+  loadPortrait();
+  fillTexts();
+  fillStops();
+  observeOrder();
+  checkOrderDetail(order->order_id());
+}
+
+void ReceivedOrdersCell::fillTexts() {
+  const auto owner = order->owner.objectAs<Owner>();
+  setText(owner_name_label_, owner ? ReplyValues::labelText(owner->name) : std::string());
+  setText(from_address_, ReplyValues::labelText(order->starting_address));
+  setText(to_address_, ReplyValues::labelText(order->destination_address));
+  setText(owner_remark_, ReplyValues::labelText(order->remark));
+  const float tip = order->other_fee.floatValue();
+  setText(fee_, amountText(order->total_cost.floatValue() - tip));
+  setText(tip_fee_, amountText(tip));
+}
+
+void ReceivedOrdersCell::fillStops() {
+  const std::size_t stops = order->batch_orders.isList() ? order->batch_orders.list().size() : 0;
+  const bool hidden = stops < kFewestStopsShown;
+  for (const auto* label : {&stops_, &stop_label1_, &stop_label2_}) hideLabel(*label, hidden);
+  if (!hidden) setText(stops_, std::to_string(stops));
+}
+
+void ReceivedOrdersCell::loadPortrait() {
+  const auto portrait = owner_portrait_.lock();
+  if (!portrait) return;
+  const auto owner = order->owner.objectAs<Owner>();
+  const std::string address = owner ? ReplyValues::labelText(owner->portrait) : std::string();
+  // The loader gives up the previous order's picture when the card is filled again.
+  platform::services::ImageLoader::shared().setImage(
+      portrait, address, nullptr, platform::services::ImageLoadOptions::None,
+      [weak = std::weak_ptr(portrait)](const std::shared_ptr<platform::ui::Image>&) {
+        const auto shown = weak.lock();
+        if (!shown) return;
+        CRBoost::view::setCornerRadius(shown, CRBoost::view::width(shown) * 0.5);
+        shown->layer().borderColor = platform::ui::Color::white();
+        shown->layer().borderWidth = kPortraitBorderWidth;
+      });
+}
+
+void ReceivedOrdersCell::observeOrder() {
+  auto weak = weakSelf();
+  order_observer_ = platform::NotificationCenter::defaultCenter().addObserver(
+      kNotificationPrefix + ReplyValues::idKey(*shownId()),
+      [weak](const Notification& notification) {
+        if (const auto self = weak.lock()) self->notiCell(notification);
+      });
+}
+
+// ---- The order's state and the clock
+
+std::shared_ptr<Order> ReceivedOrdersCell::fetchedOrder(const Value& list) {
+  return list.at(0).objectAs<Order>();
+}
+
+void ReceivedOrdersCell::checkOrderDetail(const Value& orderId) {
+  const std::int64_t id = orderId.integerValue();
+  auto weak = weakSelf();
+  OrderListeningAPI::orderDetailWithOrderID(
+      orderId,
+      [weak, id](Value list, Value) {
+        const auto self = weak.lock();
+        const auto fetched = fetchedOrder(list);
+        if (!self || !fetched || !self->shows(id)) return;
+        self->order->status = fetched->status;
+        self->statusValidate(fetched->created_at, fetched->status);
+      },
+      [](const std::string&) {});
+}
+
+void ReceivedOrdersCell::notiCell(const Notification& notification) {
+  const bool taken = notification.userInfo.contains("confirmed_walker");
+  statusValidate(Value(), Value(taken ? kStatusTaken : kStatusCancelled));
+}
+
+void ReceivedOrdersCell::statusValidate(const Value& createdAt, const Value& status) {
+  invalidateTimer();
+  const char* text = nullptr;
+  switch (status.integerValue()) {
+    case kStatusCancelled:
+      text = kCancelledText;
+      cou_ = kClosingSeconds;
+      break;
+    case kStatusTaken:
+      text = kTakenText;
+      cou_ = kClosingSeconds;
+      break;
+    case kStatusPosted: {
+      const std::optional<std::int64_t> id = shownId();
+      text = id && grabs_->isPending(*id) ? kGrabbingText : kGrabText;
+      const std::int64_t age = OrderTime::createTimeSinceNow(createdAt);
+      cou_ = age > OrderTime::kOpenSeconds
+                 ? OrderTime::kOpenSeconds
+                 : OrderTime::saturatingDifference(OrderTime::kOpenSeconds, age);
+      break;
+    }
+    default:
+      return;
+  }
+  cell_timer_ =
+      platform::Timer::repeating(1.0, platform::RunLoopMode::Default, [this] { countOnMinutes(); });
+  setGrabText(text);
+}
+
+void ReceivedOrdersCell::countOnMinutes() {
+  if (cou_ <= 0) {
+    invalidateTimer();
+    setText(time_count_, kClockEndText);
+    // The superview may hold the last reference.
+    const auto keep = shared_from_this();
+    removeFromSuperview();
+    return;
+  }
+  --cou_;
+  setText(time_count_, timeConvertFromSeconds(cou_));
+}
+
+std::string ReceivedOrdersCell::timeConvertFromSeconds(std::int64_t seconds) {
+  constexpr std::int64_t kLastMinuteWithOneDigit = 599;
+  constexpr std::int64_t kLastSecondWithOneDigit = 9;
+  const std::int64_t minutes = seconds / 60;
+  const std::int64_t rest = seconds % 60;
+  const std::string minuteText =
+      (seconds > kLastMinuteWithOneDigit ? "" : "0") + std::to_string(minutes);
+  const std::string secondText = (rest > kLastSecondWithOneDigit ? "" : "0") + std::to_string(rest);
+  return minuteText + ":" + secondText;
+}
+
+// ---- Grabbing
+
+void ReceivedOrdersCell::clickBtn() {
+  setGrabbable(false);
+  if (order) wantThisOrder(order->order_id());
+}
+
+void ReceivedOrdersCell::wantThisOrder(const Value& orderId) {
+  const std::int64_t id = orderId.integerValue();
+  auto weak = weakSelf();
+  const auto reopen = [weak, id] {
+    const auto self = weak.lock();
+    if (self && self->shows(id)) self->setGrabbable(true);
+  };
+  OrderListeningAPI::orderDetailWithOrderID(
+      orderId,
+      [weak, id, orderId, reopen](Value list, Value) {
+        const auto fetched = fetchedOrder(list);
+        if (!fetched) {
+          reopen();
+          return;
+        }
+        const auto self = weak.lock();
+        if (!self) return;
+        if (self->shows(id)) self->order->status = fetched->status;
+        // The tapped order, even when the table has given this card another one meanwhile.
+        self->respondOrderWithOrder_id(orderId, fetched->status.integerValue());
+      },
+      [reopen](const std::string&) { reopen(); });
+}
+
+void ReceivedOrdersCell::respondOrderWithOrder_id(const Value& orderId, std::int64_t status) {
+  if (status != kStatusPosted) return;
+  grabs_->grab(orderId);
+}
+
+void ReceivedOrdersCell::grabStageChanged(OrderGrabs::Stage stage) {
+  switch (stage) {
+    case OrderGrabs::Stage::Sent:
+      setGrabText(kGrabbingText);
+      setGrabbable(false);
+      break;
+    case OrderGrabs::Stage::Won:
+      setGrabText(kWonText);
+      setGrabbable(false);
+      break;
+    case OrderGrabs::Stage::Lost:
+      setGrabText(kLostText);
+      setGrabbable(true);
+      break;
+  }
+}
+
+void ReceivedOrdersCell::setGrabText(const char* text) {
+  setText(qiangdan_, text);
+}
+
+// Touches only: the button keeps its look.
+void ReceivedOrdersCell::setGrabbable(bool grabbable) {
+  if (const auto button = click_btn_.lock()) button->setUserInteractionEnabled(grabbable);
+}

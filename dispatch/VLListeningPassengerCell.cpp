@@ -1,0 +1,238 @@
+#include "dispatch/VLListeningPassengerCell.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "app/model/Order.h"
+#include "app/net/OrderListeningAPI.h"
+#include "app/ui/KeyWindowRootView.h"
+#include "app/ui/LoadNib.h"
+#include "dispatch/OrderTime.h"
+#include "dispatch/ReplyValues.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/ProgressHUD.h"
+
+using platform::Value;
+using platform::ui::Connections;
+using platform::ui::Label;
+using platform::ui::Rect;
+using platform::ui::TableView;
+using platform::ui::TableViewCellSelectionStyle;
+using platform::ui::TableViewCellStyle;
+
+namespace {
+
+constexpr std::int64_t kStatusPosted = 1;
+
+std::string formatted(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+void setText(const std::weak_ptr<Label>& label, std::string text) {
+  if (const auto shown = label.lock()) shown->setText(std::move(text));
+}
+
+// "%02d:%02ds": the minutes within the hour and the seconds.
+std::string waitText(std::int64_t minutes, std::int64_t seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02llds", static_cast<long long>(minutes),
+                static_cast<long long>(seconds));
+  return text;
+}
+
+}  // namespace
+
+std::shared_ptr<VLListeningPassengerCell> VLListeningPassengerCell::create() {
+  return std::shared_ptr<VLListeningPassengerCell>(new VLListeningPassengerCell());
+}
+
+VLListeningPassengerCell::VLListeningPassengerCell()
+    : TableViewCell(TableViewCellStyle::Default, {}) {}
+
+std::shared_ptr<VLListeningPassengerCell> VLListeningPassengerCell::cellWithTableView(
+    TableView& table) {
+  if (auto reused = std::dynamic_pointer_cast<VLListeningPassengerCell>(
+          table.dequeueReusableCellWithIdentifier(kReuseIdentifier))) {
+    return reused;
+  }
+  return LoadNib::loadFramNib<VLListeningPassengerCell>(kNibName);
+}
+
+void VLListeningPassengerCell::declareConnections(Connections& c) {
+  c.outlet("lblStartAddress", lbl_start_address_);
+  c.outlet("lblEndAddress", lbl_end_address_);
+  c.outlet("lblTitle", lbl_title_);
+  c.outlet("lblDistance", lbl_distance_);
+  c.outlet("lblOtherFee", lbl_other_fee_);
+  c.outlet("lblDistanceCost", lbl_distance_cost_);
+  c.outlet("lblWaitTime", lbl_wait_time_);
+  c.outlet("btnAction", btn_action_);
+  c.outlet("lblGrabOrder", lbl_grab_order_);
+  c.action("btnReceivingOnClick:", &VLListeningPassengerCell::btnReceivingOnClick);
+}
+
+void VLListeningPassengerCell::awakeFromNib() {
+  layer().cornerRadius = kCornerRadius;
+  if (const auto button = btn_action_.lock()) button->layer().cornerRadius = kButtonCornerRadius;
+  setSelectionStyle(TableViewCellSelectionStyle::None);
+  if (const auto label = lbl_grab_order_.lock()) nib_grab_text_ = label->text();
+  grab_text_before_ = nib_grab_text_;
+}
+
+void VLListeningPassengerCell::setFrame(const Rect& frame) {
+  TableViewCell::setFrame({frame.minX() + kMargin, frame.minY() + kMargin,
+                           frame.width() - 2 * kMargin, frame.height() - kMargin});
+}
+
+void VLListeningPassengerCell::removeFromSuperview() {
+  stopClock();
+  TableViewCell::removeFromSuperview();
+}
+
+void VLListeningPassengerCell::setGrabs(std::shared_ptr<OrderGrabs> grabs) {
+  if (grabs) grabs_ = std::move(grabs);
+}
+
+std::weak_ptr<VLListeningPassengerCell> VLListeningPassengerCell::weakSelf() {
+  return std::static_pointer_cast<VLListeningPassengerCell>(shared_from_this());
+}
+
+std::optional<std::int64_t> VLListeningPassengerCell::shownId() const {
+  if (!passenger_entity_ || !passenger_entity_->order) return std::nullopt;
+  const Value id = passenger_entity_->order->order_id();
+  if (id.isNil()) return std::nullopt;
+  return id.integerValue();
+}
+
+// ---- Filling and the clock
+
+void VLListeningPassengerCell::setPassengerEntity(std::shared_ptr<VLPassengerEntity> entity) {
+  const std::optional<std::int64_t> previous = shownId();
+  passenger_entity_ = std::move(entity);
+  if (!passenger_entity_) passenger_entity_ = VLPassengerEntity::passengerWithOrder(nullptr);
+  fillTexts();
+  followGrabsOf(previous);
+  startClock();
+}
+
+void VLListeningPassengerCell::fillTexts() {
+  const VLPassengerEntity& entity = *passenger_entity_;
+  setText(lbl_start_address_, ReplyValues::labelText(entity.startAddress));
+  setText(lbl_end_address_, ReplyValues::labelText(entity.endAddress));
+  setText(lbl_title_, formatted("距离%.1f公里", entity.userDistance));
+  setText(lbl_distance_, formatted("%.1f", entity.distance));
+  setText(lbl_other_fee_, formatted("%.1f", entity.otherFee));
+  setText(lbl_distance_cost_, formatted("%.1f", entity.distanceCost));
+  setText(lbl_wait_time_, {});
+}
+
+void VLListeningPassengerCell::startClock() {
+  stopClock();
+  // Common modes: the clock goes on while the table is dragged.
+  countdown_time_ =
+      platform::Timer::repeating(1.0, platform::RunLoopMode::Common, [this] { countdown(); });
+  countdown_time_->fire();
+}
+
+void VLListeningPassengerCell::stopClock() {
+  countdown_time_.reset();
+}
+
+void VLListeningPassengerCell::countdown() {
+  if (!passenger_entity_ || !passenger_entity_->createdAt) {
+    setText(lbl_wait_time_, {});
+    stopClock();
+    return;
+  }
+  const std::int64_t waited =
+      std::max<std::int64_t>(OrderTime::secondsSince(*passenger_entity_->createdAt), 0);
+  const std::int64_t minutes = waited / 60 % 60;
+  if (minutes > kLastCountedMinute) {
+    stopClock();
+    return;
+  }
+  setText(lbl_wait_time_, waitText(minutes, waited % 60));
+}
+
+// ---- Grabbing
+
+void VLListeningPassengerCell::followGrabsOf(std::optional<std::int64_t> previous) {
+  const std::optional<std::int64_t> id = shownId();
+  if (id != previous) {
+    grab_text_before_ = nib_grab_text_;
+    setGrabText(nib_grab_text_);
+    setGrabbable(true);
+  }
+  if (!id) return;
+  grabs_->listen(shared_from_this(), *id, [weak = weakSelf(), id = *id](OrderGrabs::Stage stage) {
+    const auto self = weak.lock();
+    if (self && self->shows(id)) self->grabStageChanged(stage);
+  });
+  if (grabs_->isPending(*id)) grabStageChanged(OrderGrabs::Stage::Sent);
+}
+
+void VLListeningPassengerCell::btnReceivingOnClick() {
+  const std::optional<std::int64_t> id = shownId();
+  if (!id) return;
+  if (const auto label = lbl_grab_order_.lock()) grab_text_before_ = label->text();
+  setGrabbable(false);
+  auto weak = weakSelf();
+  const std::int64_t orderId = *id;
+  OrderListeningAPI::orderDetailWithOrderID(
+      passenger_entity_->order->order_id(),
+      [weak, orderId](Value list, Value) {
+        if (const auto self = weak.lock()) self->detailArrived(orderId, list);
+      },
+      [weak, orderId](const std::string&) {
+        const auto self = weak.lock();
+        if (self && self->shows(orderId)) self->setGrabbable(true);
+      });
+}
+
+void VLListeningPassengerCell::detailArrived(std::int64_t orderId, const Value& list) {
+  const bool stillShown = shows(orderId);
+  if (stillShown) setGrabbable(true);
+  std::shared_ptr<Order> picked;
+  for (const Value& element : list.list()) {
+    const auto order = element.objectAs<Order>();
+    if (order && !order->order_id().isNil() && order->order_id().integerValue() == orderId) {
+      picked = order;
+      break;
+    }
+  }
+  if (!picked) return;
+  if (stillShown) passenger_entity_->order = picked;
+  if (picked->status.integerValue() != kStatusPosted) return;
+  // The tapped order, even when the table has given this card another one meanwhile.
+  grabs_->grab(picked->order_id(), [] {
+    platform::ui::ProgressHUD::showText(keyWindowRootView(), kLostMessage, kLostMessageSeconds);
+  });
+}
+
+void VLListeningPassengerCell::grabStageChanged(OrderGrabs::Stage stage) {
+  switch (stage) {
+    case OrderGrabs::Stage::Sent:
+      setGrabText(kGrabbingText);
+      setGrabbable(false);
+      break;
+    case OrderGrabs::Stage::Won:
+      setGrabText(kWonText);
+      setGrabbable(false);
+      break;
+    case OrderGrabs::Stage::Lost:
+      setGrabText(grab_text_before_);
+      setGrabbable(true);
+      break;
+  }
+}
+
+void VLListeningPassengerCell::setGrabText(const std::string& text) {
+  setText(lbl_grab_order_, text);
+}
+
+void VLListeningPassengerCell::setGrabbable(bool grabbable) {
+  if (const auto button = btn_action_.lock()) button->setUserInteractionEnabled(grabbable);
+}

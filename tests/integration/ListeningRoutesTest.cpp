@@ -1,0 +1,132 @@
+// The stand-in server's side of the listening screen: the duty state, the order poll, the grab
+// (first driver wins) and the orders a scenario puts on offer while the server runs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/foundation/DateFormat.h"
+#include "tests/integration/AnsweredReply.h"
+#include "tools/standin-server/DemoData.h"
+#include "tools/standin-server/FreightTripRoutes.h"
+#include "tools/standin-server/ListeningRoutes.h"
+#include "tools/standin-server/OrderRoutes.h"
+
+namespace standin {
+namespace {
+
+using platform::Dictionary;
+using platform::List;
+using platform::Value;
+using ::testing::ElementsAre;
+
+// 赵师傅, 李师傅 and 王师傅 of the data set.
+constexpr std::int64_t kZhao = 3;
+constexpr std::int64_t kLi = 2;
+constexpr std::int64_t kWang = 1;
+
+Dictionary signedInAs(std::int64_t walkerId, Dictionary more = {}) {
+  Dictionary form{{"walker_id", std::to_string(walkerId)}, {"token", tokenFor(walkerId)}};
+  for (const auto& [key, value] : more) form.set(key, value);
+  return form;
+}
+
+std::vector<std::int64_t> idsOf(const Value& orders) {
+  std::vector<std::int64_t> ids;
+  for (const Value& order : orders.list()) ids.push_back(order["id"].integerValue());
+  return ids;
+}
+
+class ListeningRoutesTest : public ::testing::Test {
+ protected:
+  Value isActive(std::int64_t walkerId, std::string_view path = "/walker/check-state") {
+    return answered(data_, path, signedInAs(walkerId))["data"]["is_active"];
+  }
+  Value poll(std::int64_t walkerId) {
+    return answered(data_, "/walker/available-orders",
+                    signedInAs(walkerId, {{"type", "1"}}))["data"];
+  }
+  std::int64_t offer(Dictionary fields = {}) {
+    return answered(data_, "/standin/offer-order", fields)["data"]["order_id"].integerValue();
+  }
+  Value grab(std::int64_t walkerId, std::int64_t orderId) {
+    return answered(data_, "/walker/respond-order", signedInAs(walkerId, {{"order_id", orderId}}));
+  }
+  void goOnDuty(std::int64_t walkerId) { isActive(walkerId, "/walker/toggle-state"); }
+
+  DispatchData data_;
+};
+
+TEST_F(ListeningRoutesTest, TheDutyStateIsTheDriversAndEachToggleFlipsIt) {
+  EXPECT_EQ(isActive(kZhao), Value(0));
+  EXPECT_EQ(isActive(kZhao, "/walker/toggle-state"), Value(1));
+  EXPECT_EQ(isActive(kZhao), Value(1));
+  EXPECT_EQ(isActive(kLi), Value(0)) << "another driver's state is his own";
+  EXPECT_EQ(isActive(kZhao, "/walker/toggle-state"), Value(0));
+  EXPECT_EQ(isActive(kZhao), Value(0));
+}
+
+TEST_F(ListeningRoutesTest, EveryListeningPathWantsASignedInDriver) {
+  for (const char* path : {"/walker/check-state", "/walker/toggle-state",
+                           "/walker/available-orders", "/walker/respond-order"}) {
+    EXPECT_EQ(
+        answered(data_, path, {{"walker_id", "3"}, {"token", "standin-token-2"}})["error_code"],
+        Value(kLoginExpired))
+        << path;
+  }
+}
+
+TEST_F(ListeningRoutesTest, OrdersOnOfferReachOnlyDriversOnDuty) {
+  const std::int64_t first = offer();
+  const std::int64_t second = offer({{"remark", "一台冰箱"}, {"other_fee", 10}});
+  EXPECT_EQ(first, DemoData::kFirstOfferedOrderId);
+  EXPECT_EQ(second, first + 1);
+
+  EXPECT_TRUE(poll(kZhao)["orders"].list().empty()) << "off duty";
+  goOnDuty(kZhao);
+  const Value offered = poll(kZhao);
+  EXPECT_THAT(idsOf(offered["orders"]), ElementsAre(first, second));
+  EXPECT_TRUE(offered["your_orders"].list().empty());
+  const Value& order = offered["orders"].at(1);
+  EXPECT_EQ(order["remark"], Value("一台冰箱"));
+  EXPECT_EQ(order["other_fee"], Value(10));
+  EXPECT_EQ(order["status"], Value(1));
+  EXPECT_EQ(order["owner"]["name"], Value("张先生"));
+  EXPECT_TRUE(platform::DateFormat::parse(order["order_start_time"].text(), DemoData::kTimePattern))
+      << "started now, in the form the application reads";
+}
+
+TEST_F(ListeningRoutesTest, YourOrdersNamesTheDriversOpenOrders) {
+  EXPECT_THAT(poll(kWang)["your_orders"].list(), ElementsAre(Value(101)))
+      << "order 101 is under way, order 100 finished";
+}
+
+TEST_F(ListeningRoutesTest, TheFirstDriverToGrabAnOrderWinsIt) {
+  const std::int64_t order = offer();
+  goOnDuty(kZhao);
+  goOnDuty(kLi);
+
+  EXPECT_EQ(grab(kZhao, order)["success"], Value(1));
+  EXPECT_EQ(grab(kLi, order)["error_code"], Value(kWrongOrderState));
+  EXPECT_EQ(grab(kZhao, order)["error_code"], Value(kWrongOrderState))
+      << "a second grab wins nothing";
+  EXPECT_EQ(grab(kZhao, 999)["error_code"], Value(kNoSuchOrder));
+
+  EXPECT_TRUE(poll(kLi)["orders"].list().empty()) << "no longer on offer";
+  const Value winner = poll(kZhao);
+  EXPECT_TRUE(winner["orders"].list().empty());
+  EXPECT_THAT(winner["your_orders"].list(), ElementsAre(Value(order)));
+  const Value detail =
+      answered(data_, "/walker/order-detail", signedInAs(kZhao, {{"order_id", order}}));
+  EXPECT_EQ(detail["data"]["order"]["status"], Value(2));
+  EXPECT_EQ(detail["data"]["order"]["walker"]["id"], Value(kZhao));
+  EXPECT_FALSE(detail["data"]["order"]["walker_accepted_at"].text().empty());
+}
+
+TEST_F(ListeningRoutesTest, TheDataSetHasADriverNotApprovedYet) {
+  const Value login =
+      answered(data_, "/walker/login", {{"phone", "13200000000"}, {"password", "123456"}});
+  EXPECT_EQ(login["data"]["walker"]["is_approved"], Value(0));
+  EXPECT_TRUE(login["data"]["orders"].list().empty());
+}
+
+}  // namespace
+}  // namespace standin
