@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/foundation/KeyIndex.h"
@@ -21,18 +22,23 @@ constexpr std::string_view kSkippedProperty = "description";
 // An index of the property names of a class's descriptor table, made the first time the class
 // is filled on this thread; none for a table too large for one.
 const platform::KeyIndex* propertyIndex(std::span<const PropertyDescriptor> properties) {
-  thread_local std::unordered_map<const PropertyDescriptor*, std::optional<platform::KeyIndex>>
-      indexes;
-  auto [found, made] = indexes.try_emplace(properties.data());
-  if (made) {
+  struct Indexed {
+    const PropertyDescriptor* table;
+    std::optional<platform::KeyIndex> index;
+  };
+  // A few dozen classes at most: a list searched by address beats a hash of it.
+  thread_local std::deque<Indexed> indexes;
+  auto found = std::ranges::find(indexes, properties.data(), &Indexed::table);
+  if (found == indexes.end()) {
     platform::KeyIndex index;
     bool fits = true;
     for (std::size_t i = 0; fits && i < properties.size(); ++i) {
       fits = index.add(properties[i].name, i);
     }
-    if (fits) found->second = index;
+    indexes.push_back({properties.data(), fits ? std::optional(index) : std::nullopt});
+    found = std::prev(indexes.end());
   }
-  return found->second ? &*found->second : nullptr;
+  return found->index ? &*found->index : nullptr;
 }
 
 void store(const PropertyDescriptor& property, const Value& value, Reflectable& object) {
@@ -92,6 +98,7 @@ Value CommonTools::initArrayWithAttributes(const Value& value, const ObjClass& c
   if (cls.isNil()) return value;
   if (value.isDictionary()) return Value(initWithAttribute(value.dictionary(), cls));
   if (!value.isList()) return {};
+  if (value.list().empty()) return value;  // already the empty list it would make
   List objects;
   objects.reserve(value.list().size());
   for (const Value& element : value.list()) {

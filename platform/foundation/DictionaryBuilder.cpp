@@ -20,9 +20,8 @@ Value& DictionaryBuilder::slot(std::string_view key) {
       .second;
 }
 
-Dictionary DictionaryBuilder::take() {
-  index_ = KeyIndex();
-  return std::exchange(dictionary_, Dictionary());
+Dictionary DictionaryBuilder::take() && {
+  return std::move(dictionary_);
 }
 
 }  // namespace platform

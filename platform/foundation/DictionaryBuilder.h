@@ -4,7 +4,7 @@
 //
 //   DictionaryBuilder builder(object.size());
 //   for (auto [key, member] : object) builder.slot(key) = convert(member);
-//   Value dictionary(builder.take());
+//   Value dictionary(std::move(builder).take());
 //
 // One thread at a time.
 #pragma once
@@ -23,8 +23,8 @@ class DictionaryBuilder final {
 
   // The member under key, appended absent when it is new, for the caller to fill.
   Value& slot(std::string_view key);
-  // The dictionary built; the builder starts empty again.
-  Dictionary take();
+  // The dictionary built; the builder is spent.
+  Dictionary take() &&;
 
  private:
   KeyIndex index_;  // of the first KeyIndex::kCapacity keys; the dictionary searches beyond

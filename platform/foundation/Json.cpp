@@ -72,7 +72,7 @@ class TextCache final {
  public:
   Value text(std::string_view text) {
     Value& slot = slots_[KeyIndex::hash(text) >> 54];
-    if (!slot.isText() || slot.text() != text) slot = Value(text);
+    if (!slot.isText() || !KeyIndex::same(slot.text(), text)) slot = Value(text);
     return slot;
   }
   // Lets the texts go, so that the cache holds nothing between replies.
@@ -125,7 +125,7 @@ class Reader final {
         // A repeated key's last value wins, in the key's first place.
         for (const dom::key_value_pair member : object)
           convert(member.value, builder.slot(member.key));
-        out = Value(builder.take());
+        out = Value(std::move(builder).take());
         return;
       }
       case dom::element_type::INT64:

@@ -39,12 +39,21 @@ class KeyIndex final {
   std::optional<std::size_t> find(std::string_view key, KeyAt keyAt) const {
     for (std::size_t slot = home(key); slots_[slot] != 0; slot = (slot + 1) % kSlots) {
       const std::size_t position = slots_[slot] - 1U;
-      if (std::string_view(keyAt(position)) == key) return position;
+      if (same(keyAt(position), key)) return position;
     }
     return std::nullopt;
   }
 
   bool full() const { return count_ == kCapacity; }
+
+  // Whether two texts are equal; for keys a few words long, without a call to compare memory.
+  static bool same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() < 8 || a.size() > 16) return a == b;
+    // The first and the last eight bytes cover every byte of a text of 8 to 16.
+    return word(a.data()) == word(b.data()) &&
+           word(a.data() + a.size() - 8) == word(b.data() + b.size() - 8);
+  }
 
   // A quick hash of a short text: its length and its first, middle and last eight bytes, mixed.
   // Texts that differ only elsewhere collide, which costs a comparison, never a wrong answer.
@@ -66,6 +75,12 @@ class KeyIndex final {
 
  private:
   static constexpr std::size_t kSlots = 2 * kCapacity;  // at most half full: short probes
+
+  static std::uint64_t word(const char* bytes) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, 8);
+    return value;
+  }
 
   static std::size_t home(std::string_view key) {
     return static_cast<std::size_t>(hash(key) >> 56) % kSlots;
