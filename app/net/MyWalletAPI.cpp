@@ -37,13 +37,15 @@ void MyWalletAPI::bindAlipay(const Dictionary& account, SuccessBlock success, Er
       .send("walker/bind-ali-account", FacadeReply::unmapped(std::move(success), std::move(error)));
 }
 
-void MyWalletAPI::withdraw(const Dictionary& transfer, SuccessBlock success, ErrorDataBlock error) {
+void MyWalletAPI::withdraw(const Dictionary& transfer, SuccessBlock success, ErrorDataBlock error,
+                           Completion ended) {
   alipayForm(transfer)
       .addMember("trans_price", transfer)
       .addStored("verify_id", "verify_id")
       .addMember("verify_code", transfer)
       .send("/payment/ali-create-trans",
-            FacadeReply::unmappedWithErrorData(std::move(success), std::move(error)));
+            FacadeReply::unmappedWithErrorData(std::move(success), std::move(error)),
+            std::move(ended));
 }
 
 void MyWalletAPI::historyAlipay(SuccessBlock success, ErrorBlock error) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/net/ResponseModel.h"
+#include "app/net/SessionForm.h"
 #include "platform/foundation/Value.h"
 
 class MyWalletAPI final {
@@ -20,6 +21,7 @@ class MyWalletAPI final {
   using SuccessBlock = ResponseModel::SuccessBlock;
   using ErrorBlock = ResponseModel::ErrorBlock;
   using ErrorDataBlock = ResponseModel::ErrorDataBlock;
+  using Completion = SessionForm::Completion;
 
   MyWalletAPI() = delete;
 
@@ -33,9 +35,10 @@ class MyWalletAPI final {
                          ErrorBlock error);
   // "/payment/ali-create-trans" with "alipay_account", "account_name", "trans_price" and
   // "verify_code" from `transfer` and the stored "verify_id". Success: (the whole reply, none);
-  // error: (the error text, the reply's "data" or none).
+  // error: (the error text, the reply's "data" or none). `ended` runs first when the request
+  // ends, however it ends (a transport failure and a form not sent included).
   static void withdraw(const platform::Dictionary& transfer, SuccessBlock success,
-                       ErrorDataBlock error);
+                       ErrorDataBlock error, Completion ended = {});
   // "/payment/ali-trans-history". Success: (the whole reply, none).
   static void historyAlipay(SuccessBlock success, ErrorBlock error);
   // "/walker/history". Success: (the whole reply, none).

@@ -214,28 +214,46 @@ void writeNumber(Number n, std::string& out) {
   if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-void writeValue(const Value& value, std::string& out);
+// How containers are laid out: compact, or pretty with two spaces per level of nesting.
+struct Layout {
+  bool pretty = false;
+  int depth = 0;
+  Layout inside() const { return {pretty, depth + 1}; }
+};
 
-void writeList(const List& list, std::string& out) {
+void writeValue(const Value& value, const Layout& layout, std::string& out);
+
+// Before an element of a container (or its closing bracket, at the container's own depth).
+void breakLine(const Layout& layout, std::string& out) {
+  if (!layout.pretty) return;
+  out += '\n';
+  out.append(static_cast<std::size_t>(layout.depth) * 2, ' ');
+}
+
+void writeList(const List& list, const Layout& layout, std::string& out) {
   out += '[';
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i > 0) out += ',';
-    writeValue(list[i], out);
+    breakLine(layout.inside(), out);
+    writeValue(list[i], layout.inside(), out);
   }
+  if (!list.empty()) breakLine(layout, out);
   out += ']';
 }
 
-void writeDictionary(const Dictionary& dictionary, std::string& out) {
+void writeDictionary(const Dictionary& dictionary, const Layout& layout, std::string& out) {
   out += '{';
   bool first = true;
   for (const auto& [key, member] : dictionary) {
     if (member.isAbsent()) continue;
     if (!first) out += ',';
     first = false;
+    breakLine(layout.inside(), out);
     writeText(key, out);
-    out += ':';
-    writeValue(member, out);
+    out += layout.pretty ? " : " : ":";
+    writeValue(member, layout.inside(), out);
   }
+  if (!first) breakLine(layout, out);
   out += '}';
 }
 
@@ -250,7 +268,7 @@ void writeDouble(const Value& value, std::string& out) {
   }
 }
 
-void writeValue(const Value& value, std::string& out) {
+void writeValue(const Value& value, const Layout& layout, std::string& out) {
   switch (value.kind()) {
     case Value::Kind::Absent:
     case Value::Kind::Null:
@@ -272,10 +290,10 @@ void writeValue(const Value& value, std::string& out) {
       writeText(base64(value.bytes()), out);
       break;
     case Value::Kind::List:
-      writeList(value.list(), out);
+      writeList(value.list(), layout, out);
       break;
     case Value::Kind::Dictionary:
-      writeDictionary(value.dictionary(), out);
+      writeDictionary(value.dictionary(), layout, out);
       break;
     case Value::Kind::Object:
       writeText(value.description(), out);
@@ -292,7 +310,13 @@ std::optional<Value> parse(std::string_view text) {
 
 std::string write(const Value& value) {
   std::string out;
-  writeValue(value, out);
+  writeValue(value, {}, out);
+  return out;
+}
+
+std::string writePretty(const Value& value) {
+  std::string out;
+  writeValue(value, {.pretty = true}, out);
   return out;
 }
 

@@ -2,6 +2,7 @@
 //
 //   std::optional<Value> reply = Json::parse(body);   // nullopt: not valid JSON
 //   std::string body = Json::write(*reply);            // compact, members in their order
+//   std::string shown = Json::writePretty(*reply);     // one element a line, two-space indent
 //
 // Parsing (simdjson, straight into Values) keeps the kinds apart (1 is an integer, 1.0 a double,
 // true a bool; an integer beyond the 64-bit range becomes a double), keeps member order and lets
@@ -25,5 +26,8 @@ namespace platform::Json {
 
 std::optional<Value> parse(std::string_view text);
 std::string write(const Value& value);
+// The platform's pretty form: each element on its own line, indented two spaces per level,
+// members written as "key" : value.
+std::string writePretty(const Value& value);
 
 }  // namespace platform::Json

@@ -182,6 +182,8 @@ bool numbersEqual(const Value& a, const Value& b) {
   return a.integerValue() == b.integerValue();
 }
 
+}  // namespace
+
 std::size_t utf16Length(std::string_view text) {
   std::size_t length = 0;
   for (char c : text) {
@@ -191,8 +193,6 @@ std::size_t utf16Length(std::string_view text) {
   }
   return length;
 }
-
-}  // namespace
 
 std::string Object::description() const {
   return "<Object>";

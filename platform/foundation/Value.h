@@ -234,6 +234,9 @@ double doubleValueOfText(std::string_view text);
 std::int64_t integerValueOfText(std::string_view text);
 bool boolValueOfText(std::string_view text);
 
+// The length of a UTF-8 text in UTF-16 code units, as the platform counts texts.
+std::size_t utf16Length(std::string_view text);
+
 // Shortest text that reads back as the same double / float; integral values without ".0".
 std::string formatDouble(double d);
 std::string formatFloat(float f);

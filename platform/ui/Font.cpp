@@ -22,6 +22,17 @@ Font Font::preferredFont(TextStyle style) {
   return {};
 }
 
+Dictionary Font::descriptorAttributes() const {
+  return {{std::string(kNameAttribute), name}, {std::string(kSizeAttribute), pointSize}};
+}
+
+std::optional<Font> Font::withDescriptorAttributes(const Dictionary& attributes) {
+  const Value& face = attributes[kNameAttribute];
+  const Value& size = attributes[kSizeAttribute];
+  if (!face.isText() || !size.isNumber() || !(size.doubleValue() > 0)) return std::nullopt;
+  return Font(face.text(), size.doubleValue());
+}
+
 std::ostream& operator<<(std::ostream& out, const Font& f) {
   return out << f.name << ' ' << f.pointSize;
 }

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 namespace platform::ui {
 
@@ -83,9 +85,19 @@ struct AffineTransform {
     return {1, 0, 0, 1, dx, dy};
   }
 
+  // This transform with a scale applied before it (points are scaled first, then transformed).
+  constexpr AffineTransform scaledBy(double sx, double sy) const {
+    return {a * sx, b * sx, c * sy, d * sy, tx, ty};
+  }
+
   constexpr bool isIdentity() const { return *this == identity(); }
   bool operator==(const AffineTransform&) const = default;
 };
+
+// The platform's text form of a size, "{width, height}" ("{3, 1.5}"), and its reading: a text
+// of another shape gives the zero size.
+std::string stringFromSize(Size size);
+Size sizeFromString(std::string_view text);
 
 // Readable forms for test failures: "{1, 2}", "{{1, 2}, {3, 4}}".
 std::ostream& operator<<(std::ostream& out, const Point& p);

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/foundation/AssociatedObjects.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
@@ -52,6 +53,9 @@ class Image final : public Object {
   const std::string& name() const { return name_; }
   EdgeInsets capInsets() const { return capInsets_; }
   RenderingMode renderingMode() const { return renderingMode_; }
+  // What other code attaches to the image (a shared image stays immutable; this table does not
+  // count as its content). A derived image starts without them.
+  AssociatedObjects& associatedObjects() const { return associatedObjects_; }
 
   // Quality 0 (smallest) to 1 (best), mapped to the encoder's 1 to 100. Empty on failure.
   Bytes jpegData(double quality) const;
@@ -79,6 +83,7 @@ class Image final : public Object {
   std::string name_;
   EdgeInsets capInsets_;
   RenderingMode renderingMode_ = RenderingMode::Automatic;
+  mutable AssociatedObjects associatedObjects_;
 };
 
 }  // namespace platform::ui

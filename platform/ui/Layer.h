@@ -1,5 +1,6 @@
-// Layer: the drawing attributes of a view (corners, border, shadow, clipping) and the animations
-// added to it by key. Every view owns one as a value member.
+// Layer: the drawing attributes of a view (corners, border, shadow, clipping), the image it shows,
+// its sublayers and the animations added to it by key. Every view owns one as a value member;
+// sublayers are shared objects placed by their own frame.
 //
 //   view->layer().cornerRadius = 5;
 //   LayerAnimation spin{.keyPath = "transform.rotation.z", .toValue = 2 * M_PI, .duration = 2,
@@ -11,6 +12,8 @@
 #pragma once
 
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,16 +24,20 @@
 
 namespace platform::ui {
 
+class Image;
+
 inline constexpr double kRepeatForever = std::numeric_limits<double>::infinity();
 
 enum class TimingFunction { Default, Linear, EaseIn, EaseOut, EaseInEaseOut };
 enum class FillMode { Removed, Forwards, Backwards, Both };
 
-// A basic animation of one numeric key path from one value to another.
+// A basic animation of one key path from one value to another: numbers, or for "transform" the
+// end transform.
 struct LayerAnimation {
   std::string keyPath;
   double fromValue = 0;
   double toValue = 0;
+  std::optional<AffineTransform> toTransform = {};
   double duration = 0.25;
   double repeatCount = 0;  // kRepeatForever repeats without end
   bool autoreverses = false;
@@ -50,6 +57,12 @@ class Layer {
   double shadowOpacity = 0;
   double shadowRadius = 3;
   bool masksToBounds = false;  // the view's clipsToBounds
+  // A sublayer's place in its superlayer; a view's own layer covers the view's bounds.
+  Rect frame;
+  // The image the layer shows over its bounds.
+  std::shared_ptr<Image> contents;
+  // Back to front.
+  std::vector<std::shared_ptr<Layer>> sublayers;
 
   // Adds the animation under the key, replacing one already there.
   void addAnimation(LayerAnimation animation, std::string key);

@@ -1,5 +1,7 @@
 #include "platform/ui/Screen.h"
 
+#include <cmath>
+
 namespace platform::ui {
 
 namespace {
@@ -7,6 +9,11 @@ namespace {
 Rect& bounds() {
   static Rect main_bounds = Screen::kDefaultBounds;
   return main_bounds;
+}
+
+double& scale() {
+  static double main_scale = Screen::kDefaultScale;
+  return main_scale;
 }
 
 }  // namespace
@@ -17,6 +24,14 @@ Rect Screen::mainBounds() {
 
 void Screen::setMainBounds(Rect rect) {
   bounds() = rect.isEmpty() ? kDefaultBounds : rect;
+}
+
+double Screen::mainScale() {
+  return scale();
+}
+
+void Screen::setMainScale(double value) {
+  scale() = std::isfinite(value) && value > 0 ? value : kDefaultScale;
 }
 
 }  // namespace platform::ui

@@ -414,4 +414,11 @@ void View::animate(TimeInterval duration, TimeInterval delay, AnimationOptions,
                             [done = std::move(completion)] { done(true); });
 }
 
+void View::transition(const std::shared_ptr<View>& view, TimeInterval duration,
+                      AnimationOptions options, const std::function<void()>& animations,
+                      Completion completion) {
+  if (!view) return;
+  animate(duration, 0, options, animations, std::move(completion));
+}
+
 }  // namespace platform::ui

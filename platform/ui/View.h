@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/foundation/AssociatedObjects.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Bitmask.h"
 #include "platform/ui/Color.h"
@@ -61,7 +62,8 @@ enum class ContentMode {
   BottomRight,
 };
 
-// Options of View::animate(); they shape only the motion, which is not modelled.
+// Options of View::animate() and View::transition(); they shape only the motion, which is not
+// modelled.
 enum class AnimationOptions : unsigned {
   None = 0,
   AllowUserInteraction = 1 << 1,
@@ -69,6 +71,13 @@ enum class AnimationOptions : unsigned {
   CurveEaseIn = 1 << 16,
   CurveEaseOut = 2 << 16,
   CurveLinear = 3 << 16,
+  TransitionFlipFromLeft = 1 << 20,
+  TransitionFlipFromRight = 2 << 20,
+  TransitionCurlUp = 3 << 20,
+  TransitionCurlDown = 4 << 20,
+  TransitionCrossDissolve = 5 << 20,
+  TransitionFlipFromTop = 6 << 20,
+  TransitionFlipFromBottom = 7 << 20,
 };
 template <>
 struct EnableBitmask<AnimationOptions> : std::true_type {};
@@ -123,6 +132,8 @@ class View : public std::enable_shared_from_this<View> {
   void setTag(std::int64_t tag) { tag_ = tag; }
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
+  // What other code attaches to the view; released with it.
+  AssociatedObjects& associatedObjects() { return associated_objects_; }
 
   // ---- Touches
   bool isUserInteractionEnabled() const { return user_interaction_enabled_; }
@@ -208,6 +219,11 @@ class View : public std::enable_shared_from_this<View> {
                       Completion completion = {});
   static void animate(TimeInterval duration, TimeInterval delay, AnimationOptions options,
                       const std::function<void()>& animations, Completion completion);
+  // A transition of the view's content (views added, removed or changed inside it), timed as
+  // animate(); a null view makes no transition and runs nothing.
+  static void transition(const std::shared_ptr<View>& view, TimeInterval duration,
+                         AnimationOptions options, const std::function<void()>& animations,
+                         Completion completion);
 
  protected:
   explicit View(Rect frame = {});
@@ -263,6 +279,7 @@ class View : public std::enable_shared_from_this<View> {
   std::weak_ptr<View> superview_;
   std::vector<std::shared_ptr<View>> subviews_;
   std::vector<std::shared_ptr<GestureRecognizer>> gesture_recognizers_;
+  AssociatedObjects associated_objects_;
 };
 
 template <class T>

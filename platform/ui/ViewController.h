@@ -34,6 +34,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScreenEdgePanGestureRecognizer.h"
 #include "platform/ui/StatusBarStyle.h"
+#include "platform/ui/TabBarItem.h"
 
 namespace platform::ui {
 
@@ -92,6 +93,9 @@ class ViewController : public Object, public std::enable_shared_from_this<ViewCo
   void setTitle(std::string title);
   NavigationItem& navigationItem() { return navigation_item_; }
   const NavigationItem& navigationItem() const { return navigation_item_; }
+  // What a tab bar shows for this controller.
+  TabBarItem& tabBarItem() { return tab_bar_item_; }
+  const TabBarItem& tabBarItem() const { return tab_bar_item_; }
   virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
   bool hidesBottomBarWhenPushed() const { return hides_bottom_bar_when_pushed_; }
   void setHidesBottomBarWhenPushed(bool hides) { hides_bottom_bar_when_pushed_ = hides; }
@@ -172,6 +176,7 @@ class ViewController : public Object, public std::enable_shared_from_this<ViewCo
   bool transition_animated_ = false;
   std::string title_;
   NavigationItem navigation_item_;
+  TabBarItem tab_bar_item_;
   bool hides_bottom_bar_when_pushed_ = false;
   bool adjusts_scroll_view_insets_ = true;
   RectEdge edges_for_extended_layout_ = RectEdge::All;

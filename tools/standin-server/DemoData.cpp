@@ -104,11 +104,33 @@ DispatchState initialState() {
       {.password = "123456", .walker = walkerRecord(3, "13300000000", "赵师傅")},
       {.password = "123456", .walker = notApproved(walkerRecord(4, "13200000000", "钱师傅"))},
   };
-  for (Dictionary order : {threeStopOrder(101, 4, "2015-06-01 10:00:00"),
-                           freightOrder(100, 8, "2015-05-20 15:30:00")}) {
+  Dictionary finished = freightOrder(100, 8, "2015-05-20 15:30:00");
+  finished.set("walk_started_at", "2015-05-20 15:45:00");
+  finished.set("walk_completed_at", "2015-05-20 16:20:00");
+  for (Dictionary order : {threeStopOrder(101, 4, "2015-06-01 10:00:00"), finished}) {
     order.set("walker_id", 1);
     state.orders.push_back(std::move(order));
   }
+  state.owners = {
+      {{"id", 7}, {"name", "赵先生"}, {"phone", "13700000007"}, {"portrait", ""}, {"rating", 4}}};
+  state.announcements = {
+      {{"id", 1},
+       {"title", "春节期间服务安排"},
+       {"abstract", "春节期间平台照常接单，请司机师傅合理安排出车。"},
+       {"content", "春节期间平台照常接单。订单较多时请注意行车安全，按时到达装货地点。"},
+       {"status", 0},
+       {"icon", ""},
+       {"created_at", "2016-01-20 09:00:00"},
+       {"updated_at", "2016-01-20 09:00:00"}},
+      {{"id", 2},
+       {"title", "提现到账时间调整"},
+       {"abstract", "提现申请审核通过后一个工作日内到账。"},
+       {"content", "自3月1日起，提现申请审核通过后一个工作日内到账，节假日顺延。"},
+       {"status", 0},
+       {"icon", ""},
+       {"created_at", "2016-03-01 08:30:00"},
+       {"updated_at", "2016-03-01 08:30:00"}},
+  };
   return state;
 }
 

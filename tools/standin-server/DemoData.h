@@ -3,9 +3,9 @@
 //
 // The drivers, all with the password "123456" and freight car type 1: "13800000000" (王师傅) has a
 // freight order under way (101, status 4, three stops, not yet confirmed by its owner) and an
-// older finished and rated one (100, status 8); "13900000000" (李师傅) and "13300000000" (赵师傅)
-// have none; "13200000000" (钱师傅) has none and is not approved yet. No order is on offer at
-// start: "/standin/offer-order" offers one.
+// older finished and rated one (100, status 8), both owner 7's (赵先生); "13900000000" (李师傅)
+// and "13300000000" (赵师傅) have none; "13200000000" (钱师傅) has none and is not approved yet.
+// No order is on offer at start: "/standin/offer-order" offers one. Two notices are published.
 #pragma once
 
 #include <cstdint>

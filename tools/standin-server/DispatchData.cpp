@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "tools/standin-server/AnnouncementRoutes.h"
 #include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/FreightTripRoutes.h"
+#include "tools/standin-server/HistoryRoutes.h"
 #include "tools/standin-server/ListeningRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
+#include "tools/standin-server/WalletRoutes.h"
 
 using platform::Dictionary;
 using platform::Value;
@@ -19,6 +22,9 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addOrderRoutes(routes_);
   addReferenceRoutes(routes_);
   addReportRoutes(routes_);
+  addWalletRoutes(routes_);
+  addHistoryRoutes(routes_);
+  addAnnouncementRoutes(routes_);
   addFreightTripRoutes(routes_);
   addListeningRoutes(routes_);
 }

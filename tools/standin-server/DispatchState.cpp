@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DateFormat.h"
+
 using platform::Dictionary;
 using platform::List;
 using platform::Value;
@@ -10,8 +13,9 @@ using platform::Value;
 namespace standin {
 
 const Driver* DispatchState::driverWithPhone(std::string_view phone) const {
-  const auto found = std::find_if(drivers.begin(), drivers.end(),
-                                  [phone](const Driver& driver) { return driver.phone() == phone; });
+  const auto found = std::find_if(drivers.begin(), drivers.end(), [phone](const Driver& driver) {
+    return driver.phone() == phone;
+  });
   return found == drivers.end() ? nullptr : &*found;
 }
 
@@ -48,6 +52,15 @@ List DispatchState::ordersOf(std::int64_t walkerId) const {
   return mine;
 }
 
+Dictionary DispatchState::ownerOf(const Dictionary& order) const {
+  if (order["owner"].isDictionary()) return order["owner"].dictionary();
+  const std::int64_t id = order["owner_id"].integerValue();
+  const auto found = std::find_if(owners.begin(), owners.end(), [id](const Dictionary& owner) {
+    return owner["id"].integerValue() == id;
+  });
+  return found != owners.end() ? *found : Dictionary{{"id", id}};
+}
+
 ScriptedReply success(const Value& data) {
   Dictionary body{{"success", 1}};
   body.set("data", data);
@@ -64,6 +77,10 @@ std::string textOf(const Value& field) {
 
 std::string tokenFor(std::int64_t walkerId) {
   return "standin-token-" + std::to_string(walkerId);
+}
+
+std::string timestampNow() {
+  return platform::DateFormat::format(platform::SystemClock().now(), "yyyy-MM-dd HH:mm:ss");
 }
 
 }  // namespace standin

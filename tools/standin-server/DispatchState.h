@@ -51,7 +51,17 @@ struct DispatchState {
   std::vector<platform::Dictionary> orders;
   // Each driver's last location report ("latitude", "longitude", "time", "order_id"), by id.
   std::map<std::int64_t, platform::Dictionary> lastReports;
+  // The customers orders name by "owner_id": "id", "name", "portrait", "rating".
+  std::vector<platform::Dictionary> owners;
+  // Every withdrawal: "id", "walker_id", "status", "trans_price", "account", "account_name",
+  // "updated_at".
+  std::vector<platform::Dictionary> transfers;
+  // The service's notices: "id", "title", "abstract", "content", "status", "icon", "created_at",
+  // "updated_at".
+  std::vector<platform::Dictionary> announcements;
   std::int64_t nextWalkerId = 100;
+  std::int64_t nextTransferId = 1;
+  std::int64_t nextAnnouncementId = 100;
   // SMS codes sent: each "verify_id" handed out, with the phone its code went to.
   std::map<std::int64_t, std::string> verifications;
   std::int64_t nextVerifyId = 500;
@@ -64,6 +74,9 @@ struct DispatchState {
   platform::Dictionary* orderWithId(std::int64_t id);
   // The driver's orders, in the order they are kept.
   platform::List ordersOf(std::int64_t walkerId) const;
+  // The order's "owner" when it carries one, else the owner its "owner_id" names, else a record
+  // with that id alone.
+  platform::Dictionary ownerOf(const platform::Dictionary& order) const;
 };
 
 using Route = std::function<ScriptedReply(DispatchState& state, const platform::Dictionary& form)>;
@@ -78,5 +91,7 @@ ScriptedReply refusal(int code);
 std::string textOf(const platform::Value& field);
 // "standin-token-<id>": the token a driver's login hands out.
 std::string tokenFor(std::int64_t walkerId);
+// The server's clock as the replies write it: "yyyy-MM-dd HH:mm:ss".
+std::string timestampNow();
 
 }  // namespace standin

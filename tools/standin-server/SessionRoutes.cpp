@@ -28,19 +28,8 @@ ScriptedReply messageVerify(DispatchState& state, const Dictionary& form) {
   return success(Dictionary{{"verify_id", id}});
 }
 
-// The handed-out "verify_id" of the form when it went to the form's phone and the form carries
-// its code; none otherwise.
-std::optional<std::int64_t> verification(const DispatchState& state, const Dictionary& form) {
-  if (textOf(form["verify_code"]) != kVerifyCode) return std::nullopt;
-  const std::string sent = textOf(form["verify_id"]);
-  for (const auto& [id, phone] : state.verifications) {
-    if (std::to_string(id) == sent && phone == textOf(form["phone"])) return id;
-  }
-  return std::nullopt;
-}
-
 ScriptedReply registration(DispatchState& state, const Dictionary& form) {
-  const std::optional<std::int64_t> verified = verification(state, form);
+  const std::optional<std::int64_t> verified = verificationFor(state, textOf(form["phone"]), form);
   if (!verified) return refusal(kWrongCode);
   const std::string phone = textOf(form["phone"]);
   if (phone.empty() || state.driverWithPhone(phone) != nullptr) return refusal(kPhoneTaken);
@@ -57,7 +46,7 @@ ScriptedReply registration(DispatchState& state, const Dictionary& form) {
 ScriptedReply resetPassword(DispatchState& state, const Dictionary& form) {
   Driver* driver = state.driverWithPhone(textOf(form["phone"]));
   if (driver == nullptr) return refusal(kUnknownPhone);
-  const std::optional<std::int64_t> verified = verification(state, form);
+  const std::optional<std::int64_t> verified = verificationFor(state, textOf(form["phone"]), form);
   if (!verified) return refusal(kWrongCode);
   const std::string password = textOf(form["password"]);
   if (password.empty()) return refusal(kWrongPassword);
@@ -67,6 +56,16 @@ ScriptedReply resetPassword(DispatchState& state, const Dictionary& form) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> verificationFor(const DispatchState& state, std::string_view phone,
+                                            const Dictionary& form) {
+  if (textOf(form["verify_code"]) != kVerifyCode) return std::nullopt;
+  const std::string sent = textOf(form["verify_id"]);
+  for (const auto& [id, sentTo] : state.verifications) {
+    if (std::to_string(id) == sent && sentTo == phone) return id;
+  }
+  return std::nullopt;
+}
 
 void addSessionRoutes(Routes& routes) {
   routes.emplace("/walker/message-verify", messageVerify);

@@ -8,9 +8,11 @@
 //   yet, logs in with the password he chose.
 // - "/walker/reset-password" takes a known phone ("4005"), a "verify_id" handed out for it with its
 //   code ("4008") and a new password that is not empty ("4007"), which replaces the old one.
-// A "verify_id" serves one registration or reset.
+// A "verify_id" serves one registration, reset, Alipay binding or withdrawal.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "tools/standin-server/DispatchState.h"
@@ -20,5 +22,10 @@ namespace standin {
 constexpr std::string_view kVerifyCode = "1234";
 
 void addSessionRoutes(Routes& routes);
+
+// The "verify_id" the form sends back when it was handed out for `phone` and the form carries its
+// code ("verify_code"); none otherwise. The caller erases it from the state once it has served.
+std::optional<std::int64_t> verificationFor(const DispatchState& state, std::string_view phone,
+                                            const platform::Dictionary& form);
 
 }  // namespace standin

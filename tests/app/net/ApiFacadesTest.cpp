@@ -491,6 +491,51 @@ TEST_F(ApiFacadesTest, RequestsWithoutTheDriverPairNeedNoSession) {
   EXPECT_TRUE(received_.errors.empty());
 }
 
+// The withdrawal tells its caller first that the request ended, however it ended.
+struct WithdrawalEndCase {
+  const char* name;
+  std::function<void(FakeTransport&)> answer;  // none: the form is not sent
+  std::vector<std::string> events;
+};
+
+void PrintTo(const WithdrawalEndCase& tested, std::ostream* os) {
+  *os << tested.name;
+}
+
+class WithdrawalEndTest : public ApiFacadesTest,
+                          public ::testing::WithParamInterface<WithdrawalEndCase> {};
+
+TEST_P(WithdrawalEndTest, EndsBeforeTheClosures) {
+  std::vector<std::string> events;
+  Dictionary transfer = kTransfer;
+  if (!GetParam().answer) transfer.remove("trans_price");
+  MyWalletAPI::withdraw(
+      transfer, [&events](Value, Value) { events.push_back("success"); },
+      [&events](const std::string& error, Value) { events.push_back("error " + error); },
+      [&events] { events.push_back("ended"); });
+  if (GetParam().answer) GetParam().answer(*transport_);
+  loop_.runUntilIdle();
+  EXPECT_EQ(events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEnd, WithdrawalEndTest,
+    ::testing::Values(WithdrawalEndCase{"Success",
+                                        [](FakeTransport& fake) {
+                                          fake.replyText(0, R"({"success":1})");
+                                        },
+                                        {"ended", "success"}},
+                      WithdrawalEndCase{"Refusal",
+                                        [](FakeTransport& fake) {
+                                          fake.replyText(0, R"({"success":0,"error_code":5001})");
+                                        },
+                                        {"ended", "error 5001"}},
+                      WithdrawalEndCase{"TransportFailure",
+                                        [](FakeTransport& fake) { fake.fail(0, TransportError{}); },
+                                        {"ended"}},
+                      WithdrawalEndCase{"NotSent", {}, {"ended", "error " + kNoData}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 // The rating's completion hides the application's loading overlay before anything else.
 class RatingOverlayTest : public ApiFacadesTest {
  protected:

@@ -162,5 +162,24 @@ TEST(JsonTest, WrittenTextParsesBackToAnEqualValue) {
   EXPECT_EQ(Json::parse(Json::write(original)), original);
 }
 
+TEST(JsonTest, PrettyFormPutsEachElementOnItsOwnLine) {
+  const Value value(Dictionary{{"string", "注意"},
+                               {"attribute", Dictionary{{"NSKern", List{1, Dictionary{}}}}},
+                               {"empty", List{}},
+                               {"skipped", Value()}});
+  EXPECT_EQ(Json::writePretty(value),
+            "{\n"
+            "  \"string\" : \"注意\",\n"
+            "  \"attribute\" : {\n"
+            "    \"NSKern\" : [\n"
+            "      1,\n"
+            "      {}\n"
+            "    ]\n"
+            "  },\n"
+            "  \"empty\" : []\n"
+            "}");
+  EXPECT_EQ(Json::parse(Json::writePretty(value)), Json::parse(Json::write(value)));
+}
+
 }  // namespace
 }  // namespace platform

@@ -360,6 +360,31 @@ INSTANTIATE_TEST_SUITE_P(Timings, ViewAnimationTest,
                                            AnimationCase{"Delayed", 1.0, 0.5}),
                          test::CaseName());
 
+TEST(ViewTransitionTest, ChangesAtOnceAndCompletesAfterTheDuration) {
+  ManualRunLoop loop;
+  const auto container = View::create();
+  const auto page = View::create();
+  std::vector<bool> completions;
+  View::transition(
+      container, 0.3, AnimationOptions::TransitionCrossDissolve,
+      [&] { container->addSubview(page); },
+      [&](bool finished) { completions.push_back(finished); });
+  EXPECT_EQ(page->superview(), container);
+  loop.loop().runFor(0.29);
+  EXPECT_TRUE(completions.empty());
+  loop.loop().runFor(0.01);
+  EXPECT_THAT(completions, ElementsAre(true));
+}
+
+TEST(ViewTransitionTest, WithoutAViewNothingRuns) {
+  ManualRunLoop loop;
+  bool ran = false;
+  View::transition(
+      nullptr, 0.3, AnimationOptions::None, [&] { ran = true; }, [&](bool) { ran = true; });
+  loop.loop().runFor(1);
+  EXPECT_FALSE(ran);
+}
+
 TEST(LayerTest, KeepsOneAnimationPerKeyUntilRemoved) {
   Layer layer;
   LayerAnimation spin{.keyPath = "transform.rotation.z",

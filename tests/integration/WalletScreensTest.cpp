@@ -1,0 +1,269 @@
+// The wallet, history and announcement screens through the real transport against the stand-in
+// server, with the demo driver 王师傅 logged in: his finished order's fare in the wallet, an
+// Alipay account bound and part of the balance withdrawn with SMS codes, the order in his history
+// with its bill and route, the notices and the owner-order history.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/StartupSeams.h"
+#include "app/VLAppDelegate.h"
+#include "app/location/BackGroundRuningUtil.h"
+#include "app/net/AFNHelper.h"
+#include "app/store/VLCityManager.h"
+#include "app/store/VLSQLiteManager.h"
+#include "app/ui/Utility.h"
+#include "platform/foundation/Directories.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/map/MapView.h"
+#include "platform/services/ImageLoader.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "tests/platform/foundation/ScopedSettings.h"
+#include "tests/platform/foundation/TestFiles.h"
+#include "tools/standin-server/DispatchData.h"
+#include "tools/standin-server/StandinServer.h"
+#include "trip/TripClasses.h"
+#include "wallet/AnnouncementDetailViewController.h"
+#include "wallet/AnnouncemenyViewController.h"
+#include "wallet/BillingDetailsVC.h"
+#include "wallet/BindAlipayVC.h"
+#include "wallet/HistoryAlipayVC.h"
+#include "wallet/HistoryOrderInfoVC.h"
+#include "wallet/HistoryOrderVC.h"
+#include "wallet/HistoryOrderVC_Call_0.h"
+#include "wallet/MyWalletVC.h"
+#include "wallet/MyWalletVC_Call_0.h"
+#include "wallet/OrderHistoryVC.h"
+#include "wallet/ReceiptVC.h"
+#include "wallet/WalletClasses.h"
+#include "wallet/WithdrawVC.h"
+
+namespace {
+
+using platform::RunLoop;
+using platform::UserDefaults;
+using platform::Value;
+using platform::ui::AlertView;
+using platform::ui::Application;
+using platform::ui::IndexPath;
+using platform::ui::Label;
+using platform::ui::TableView;
+using platform::ui::TextField;
+using platform::ui::ViewController;
+
+constexpr platform::TimeInterval kWaitSeconds = 15.0;
+
+class WalletScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Directories::setRoot(folder_.path());
+    UserDefaults::resetStandard();
+    Application::shared().reset();
+    StartupSeams::reset();
+    AFNHelper::setTransport(nullptr);
+    platform::services::ImageLoader::shared().reset();
+    logIn();
+  }
+  void TearDown() override {
+    for (const auto& alert : AlertView::visibleAlerts()) {
+      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
+    }
+    delegate_.reset();
+    Application::shared().reset();
+    RunLoop::main().reset();
+    platform::services::ImageLoader::shared().reset();
+    BackGroundRuningUtil::resetSharedManager();
+    VLCityManager::reset();
+    VLSQLiteManager::reset();
+    UserDefaults::resetStandard();
+    platform::Directories::setRoot({});
+  }
+
+  // 王师傅 logs in again as a previous run left him, and his session is stored.
+  void logIn() {
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setObject(true, "islogin");
+    defaults.setObject("13800000000", "phoneNumber");
+    defaults.setObject("123456", "password");
+    delegate_ = VLAppDelegate::create();
+    // As the device does: his order under way opens the real freight screen.
+    TripClasses::registerAll();
+    WalletClasses::registerAll();
+    Application::shared().run(delegate_, {});
+    ASSERT_TRUE(waitFor([] {
+      return UserDefaults::standard().objectForKey("kAccessTokenKey") == Value("standin-token-1");
+    }));
+    ASSERT_TRUE(waitFor([this] { return delegate_->loadingView() == nullptr; }));
+  }
+
+  static bool waitFor(const std::function<bool()>& condition) {
+    return RunLoop::main().runUntil(condition, kWaitSeconds);
+  }
+  static bool waitForText(ViewController& screen, std::string_view outlet, std::string text) {
+    return waitFor([&] { return textOf(screen, outlet) == text; });
+  }
+
+  // The scene presented over the screen on top, as the side menu presents it.
+  template <class Screen>
+  std::shared_ptr<Screen> open(std::string_view identifier) {
+    auto screen = std::dynamic_pointer_cast<Screen>(Utility::controllerWithIdentifier(identifier));
+    delegate_->mainNavigationController()->topViewController()->presentViewController(screen, true);
+    return screen;
+  }
+  template <class Screen>
+  static std::shared_ptr<Screen> presentedBy(const ViewController& screen) {
+    return std::dynamic_pointer_cast<Screen>(screen.presentedViewController());
+  }
+  template <class View = platform::ui::View>
+  static std::shared_ptr<View> named(ViewController& screen, std::string_view name) {
+    return std::dynamic_pointer_cast<View>(screen.view()->viewNamed(name));
+  }
+  static std::string textOf(ViewController& screen, std::string_view name) {
+    const auto label = named<Label>(screen, name);
+    return label != nullptr ? label->text() : std::string();
+  }
+  static std::string textOf(const std::weak_ptr<Label>& label) {
+    const auto shown = label.lock();
+    return shown != nullptr ? shown->text() : std::string();
+  }
+  static void type(ViewController& screen, std::string_view field, std::string_view text) {
+    named<TextField>(screen, field)->typeText(text);
+  }
+  template <class Cell>
+  static std::shared_ptr<Cell> row(ViewController& screen, std::string_view table,
+                                   std::int64_t index) {
+    const auto list = named<TableView>(screen, table);
+    list->layoutIfNeeded();
+    return std::dynamic_pointer_cast<Cell>(
+        list->cellForRowAtIndexPath(IndexPath::forRow(index, 0)));
+  }
+  static bool waitForRows(ViewController& screen, std::string_view table, std::int64_t rows) {
+    return waitFor(
+        [&] { return named<TableView>(screen, table)->numberOfRowsInSection(0) == rows; });
+  }
+  static std::shared_ptr<AlertView> waitForAlert() {
+    waitFor([] { return !AlertView::visibleAlerts().empty(); });
+    const auto alerts = AlertView::visibleAlerts();
+    return alerts.empty() ? nullptr : alerts.back();
+  }
+  // Asks the form for an SMS code and waits for the id the server grants.
+  static bool getCode(const std::function<void()>& tap) {
+    UserDefaults::standard().removeObjectForKey("verify_id");
+    tap();
+    return waitFor([] { return !UserDefaults::standard().objectForKey("verify_id").isNil(); });
+  }
+
+  platform::testing::TempFolder folder_;
+  standin::StandinServer server_;
+  platform::testing::ScopedSettings settings_{{{"ServerBaseAddress", server_.baseUrl()}}};
+  std::shared_ptr<VLAppDelegate> delegate_;
+};
+
+TEST_F(WalletScreensTest, TheFareIsBoundAndPartOfItWithdrawn) {
+  const auto wallet = open<MyWalletVC>("myWalletVC");
+  ASSERT_TRUE(waitForText(*wallet, "lblMoney", "¥77.50"));
+  const auto fare = row<MyWalletVC_Call_0>(*wallet, "tbvFare", 0);
+  ASSERT_NE(fare, nullptr);
+  EXPECT_EQ(textOf(fare->lblFare), "¥77.50");
+  EXPECT_EQ(textOf(fare->lblName), "赵先生");
+
+  // A new Alipay account, bound with an SMS code.
+  wallet->bindAlipay();
+  const auto bind = presentedBy<BindAlipayVC>(*wallet);
+  ASSERT_NE(bind, nullptr);
+  EXPECT_EQ(textOf(*bind, "lblMain"), "支付账户") << "the account the login stored";
+  bind->eidtAliAccount();
+  type(*bind, "txtAccountName", "王五");
+  type(*bind, "txtAccount", "w5@example.com");
+  ASSERT_TRUE(getCode([&] { bind->getIdentifyingCode(); }));
+  type(*bind, "txtCode", "1234");
+  bind->bindButton();
+  ASSERT_TRUE(waitForText(*bind, "lblMain", "支付账户"));
+  EXPECT_EQ(textOf(*bind, "lblShowAccount"), "w5@example.com");
+  EXPECT_EQ(server_.dispatchData().driverWithPhone("13800000000")->account["alipay_account"],
+            Value("w5@example.com"));
+  bind->back();
+
+  // Twenty of the 77.50 withdrawn to it.
+  wallet->Withdrawals();
+  const auto withdrawal = presentedBy<WithdrawVC>(*wallet);
+  ASSERT_NE(withdrawal, nullptr);
+  EXPECT_EQ(textOf(*withdrawal, "lblAccountAmount"), "77.50元");
+  type(*withdrawal, "txtWithdrawalMoney", "20");
+  ASSERT_TRUE(getCode([&] { withdrawal->getIdentifyingCode(); }));
+  type(*withdrawal, "txtCode", "1234");
+  withdrawal->withdrawButton();
+  const auto submitted = waitForAlert();
+  ASSERT_NE(submitted, nullptr);
+  EXPECT_EQ(submitted->title(), "已提交");
+  submitted->tapButton(0);
+  withdrawal->back();
+
+  // Listed with its state, and taken from the balance.
+  wallet->histroyAlipay();
+  const auto history = presentedBy<HistoryAlipayVC>(*wallet);
+  ASSERT_TRUE(waitForRows(*history, "tbvHistory", 1));
+  named<TableView>(*history, "tbvHistory")->tapRow(IndexPath::forRow(0, 0));
+  const auto detail = presentedBy<BillingDetailsVC>(*history);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(textOf(*detail, "lblMoney"), "20元");
+  EXPECT_EQ(textOf(*detail, "lblState"), "提现申请成功，等待审核...");
+  EXPECT_EQ(textOf(*detail, "lblAccount"), "w5@example.com");
+  detail->back();
+  history->back();
+  wallet->back();
+
+  const auto again = open<MyWalletVC>("myWalletVC");
+  EXPECT_TRUE(waitForText(*again, "lblMoney", "¥57.50"));
+}
+
+TEST_F(WalletScreensTest, TheHistoryShowsTheOrderWithItsBillAndRoute) {
+  const auto history = open<HistoryOrderVC>("historyOrderVC");
+  ASSERT_TRUE(waitForRows(*history, "tbvHistory", 1));
+  const auto order = row<HistoryOrderVC_Call_0>(*history, "tbvHistory", 0);
+  EXPECT_EQ(textOf(order->lblName), "赵先生");
+  EXPECT_EQ(textOf(order->lblTime), "35分钟");
+  EXPECT_EQ(textOf(order->lblMoney), "77.5元");
+  EXPECT_EQ(textOf(order->lblStartPoint), "上海市黄浦区人民广场");
+
+  order->btnInfo.lock()->sendActionsForControlEvents(platform::ui::ControlEvents::TouchDown);
+  const auto detail = presentedBy<HistoryOrderInfoVC>(*history);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(textOf(*detail, "lblAllMoney"), "¥77.5");
+  EXPECT_EQ(textOf(*detail, "lblDistanceMoney"), "¥42.50");
+  EXPECT_EQ(textOf(*detail, "lblRunDistance"), "17公里");
+  ASSERT_TRUE(waitFor([&] { return detail->routeLine() != nullptr; }));
+  EXPECT_EQ(detail->routeLine()->pointCount(), 6U);
+  EXPECT_EQ(named<platform::map::MapView>(*detail, "mapView")->overlays().size(), 1U);
+}
+
+TEST_F(WalletScreensTest, TheNoticesAreListedAndRead) {
+  const auto list = open<AnnouncemenyViewController>("announcementVC");
+  ASSERT_TRUE(waitForRows(*list, "tableView", 2));
+  named<TableView>(*list, "tableView")->tapRow(IndexPath::forRow(1, 0));
+  const auto page = presentedBy<AnnouncementDetailViewController>(*list);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(waitForText(*page, "titleTxt", "提现到账时间调整"));
+  EXPECT_EQ(textOf(*page, "dateTxt"), "2016-03-01 08:30:00");
+  EXPECT_FALSE(named<platform::ui::TextView>(*page, "bodyTxt")->text().empty());
+}
+
+TEST_F(WalletScreensTest, TheOwnerOrderHistoryOpensAReceipt) {
+  const auto history = open<OrderHistoryVC>("orderHistoryVC");
+  ASSERT_TRUE(waitForRows(*history, "tblHistory", 2));
+  named<TableView>(*history, "tblHistory")->tapRow(IndexPath::forRow(1, 0));
+  const auto receipt = presentedBy<ReceiptVC>(*history);
+  ASSERT_NE(receipt, nullptr);
+  EXPECT_EQ(textOf(*receipt, "lblAllPrice"), "77.50  元");
+  EXPECT_EQ(textOf(*receipt, "lblTrip"), "17公里");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "wallet/AnnouncementDetailViewController.h"
+
+#include <string>
+
+#include "app/net/OtherAPI.h"
+#include "wallet/FieldText.h"
+#include "wallet/WeakSelf.h"
+
+using FieldText::put;
+using FieldText::shown;
+using platform::Value;
+
+std::shared_ptr<AnnouncementDetailViewController> AnnouncementDetailViewController::create() {
+  return std::shared_ptr<AnnouncementDetailViewController>(new AnnouncementDetailViewController());
+}
+
+void AnnouncementDetailViewController::declareConnections(platform::ui::Connections& connections) {
+  connections.outlet("titleTxt", titleTxt_);
+  connections.outlet("bodyTxt", bodyTxt_);
+  connections.outlet("dateTxt", dateTxt_);
+  connections.action("goBack:", &AnnouncementDetailViewController::goBack);
+}
+
+void AnnouncementDetailViewController::viewDidLoad() {
+  if (auto body = bodyTxt_.lock()) body->setDelegate(weakSelf(*this));
+  requestNotice();
+}
+
+void AnnouncementDetailViewController::requestNotice() {
+  // A notice without an id cannot be fetched.
+  if (announcement_ == nullptr || announcement_->id.isNil()) return;
+  OtherAPI::getSingleAnnouncementWithnotiID(
+      announcement_->id,
+      [weak = weakSelf(*this)](Value result, Value) {
+        auto self = weak.lock();
+        if (self == nullptr) return;
+        if (auto notice = result.at(0).objectAs<Announcement>()) self->showNotice(notice);
+      },
+      {});
+}
+
+void AnnouncementDetailViewController::showNotice(const std::shared_ptr<Announcement>& notice) {
+  announcement_ = notice;
+  put(titleTxt_, shown(notice->title));
+  if (auto body = bodyTxt_.lock()) body->setText(shown(notice->content));
+  put(dateTxt_, shown(notice->updated_at));
+}
+
+void AnnouncementDetailViewController::viewWillAppear(bool) {
+  if (auto body = bodyTxt_.lock()) {
+    body->onContentSizeChange = [weak = weakSelf(*this)] {
+      if (auto self = weak.lock()) self->centreBody();
+    };
+  }
+}
+
+void AnnouncementDetailViewController::viewWillDisappear(bool) {
+  if (auto body = bodyTxt_.lock()) body->onContentSizeChange = nullptr;
+}
+
+void AnnouncementDetailViewController::centreBody() {
+  const auto body = bodyTxt_.lock();
+  if (body == nullptr) return;
+  const double top =
+      (body->bounds().size.height - body->contentSize().height * body->zoomScale()) / 2;
+  body->setContentOffset({0, top >= 0 ? -top : 0});
+}
+
+void AnnouncementDetailViewController::goBack() {
+  dismissViewControllerAnimated(true);
+}

@@ -1,0 +1,21 @@
+#include "wallet/HistoryAlipayVC_Call_0.h"
+
+#include "wallet/FieldText.h"
+
+using FieldText::put;
+
+std::shared_ptr<HistoryAlipayVC_Call_0> HistoryAlipayVC_Call_0::create() {
+  return std::shared_ptr<HistoryAlipayVC_Call_0>(new HistoryAlipayVC_Call_0());
+}
+
+void HistoryAlipayVC_Call_0::declareConnections(platform::ui::Connections& connections) {
+  connections.outlet("lblQuicklyWithdraw", lblQuicklyWithdraw);
+  connections.outlet("lblDate", lblDate);
+  connections.outlet("lblMoney", lblMoney);
+}
+
+void HistoryAlipayVC_Call_0::showTransfer(const platform::Value& record) {
+  put(lblQuicklyWithdraw, kQuickWithdrawal);
+  put(lblDate, FieldText::shown(record["updated_at"]));
+  put(lblMoney, record["trans_price"].description() + "元");
+}

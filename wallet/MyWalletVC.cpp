@@ -1,0 +1,121 @@
+#include "wallet/MyWalletVC.h"
+
+#include "app/net/MyWalletAPI.h"
+#include "app/ui/Utility.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "wallet/MyWalletVC_Call_0.h"
+#include "wallet/WeakSelf.h"
+#include "wallet/WithdrawVC.h"
+
+using platform::Value;
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+
+std::shared_ptr<MyWalletVC> MyWalletVC::create() {
+  return std::shared_ptr<MyWalletVC>(new MyWalletVC());
+}
+
+void MyWalletVC::declareConnections(platform::ui::Connections& connections) {
+  connections.outlet("tbvFare", tbvFare_);
+  connections.outlet("lblMoney", lblMoney_);
+  connections.outlet("alipayView", alipayView_);
+  connections.outlet("imgRound", imgRound_);
+  connections.action("back", &MyWalletVC::back);
+  connections.action("showAlipayView", &MyWalletVC::showAlipayView);
+  connections.action("bindAlipay", &MyWalletVC::bindAlipay);
+  connections.action("histroyAlipay", &MyWalletVC::histroyAlipay);
+  connections.action("Withdrawals", &MyWalletVC::Withdrawals);
+}
+
+void MyWalletVC::viewDidLoad() {
+  BaseVC::viewDidLoad();
+  const auto self = weakSelf(*this).lock();
+  if (auto table = tbvFare_.lock()) {
+    table->setDelegate(self);
+    table->setDataSource(self);
+  }
+  hiddenAlipayView();
+  auto tap = platform::ui::TapGestureRecognizer::create();
+  tap->addTarget(this, "hiddenAlipayView", [weak = weakSelf(*this)](auto&) {
+    if (auto wallet = weak.lock()) wallet->hiddenAlipayView();
+  });
+  view()->addGestureRecognizer(tap);
+  str_money_ = kNoBalance;
+  loadData();
+}
+
+void MyWalletVC::viewWillAppear(bool animated) {
+  BaseVC::viewWillAppear(animated);
+  hiddenAlipayView();
+}
+
+void MyWalletVC::loadData() {
+  payments_.clear();
+  MyWalletAPI::paymentList(
+      [weak = weakSelf(*this)](Value reply, Value) {
+        if (auto self = weak.lock()) self->showWallet(reply);
+      },
+      {});
+}
+
+void MyWalletVC::showWallet(const Value& reply) {
+  const Value& data = reply["data"];
+  const Value& payments = data["payments"];
+  payments_ = payments.isList() ? payments.list() : platform::List();
+  const Value& balance = data["balance"];
+  // A balance of another kind than a number or a text is no balance to show.
+  if (balance.isNumber() || balance.isText()) {
+    str_money_ = balance.description();
+    if (auto money = lblMoney_.lock()) money->setText("¥" + str_money_);
+  }
+  if (auto table = tbvFare_.lock()) table->reloadData();
+}
+
+std::int64_t MyWalletVC::numberOfRowsInSection(TableView&, std::int64_t) {
+  return static_cast<std::int64_t>(payments_.size());
+}
+
+std::shared_ptr<platform::ui::TableViewCell> MyWalletVC::cellForRowAtIndexPath(
+    TableView& table, const IndexPath& path) {
+  auto cell = table.dequeueReusableCellWithIdentifier("cell0", path);
+  if (auto payment = std::dynamic_pointer_cast<MyWalletVC_Call_0>(cell)) {
+    payment->showPayment(payments_.at(static_cast<std::size_t>(path.row)));
+  }
+  return cell;
+}
+
+void MyWalletVC::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
+  table.deselectRowAtIndexPath(path, true);
+}
+
+void MyWalletVC::back() {
+  dismissViewControllerAnimated(true);
+}
+
+void MyWalletVC::showAlipayView() {
+  if (auto menu = alipayView_.lock()) menu->setHidden(!menu->isHidden());
+}
+
+void MyWalletVC::hiddenAlipayView() {
+  if (auto menu = alipayView_.lock()) menu->setHidden(true);
+}
+
+void MyWalletVC::bindAlipay() {
+  present(Utility::controllerWithIdentifier("bindAlipayVC"));
+}
+
+void MyWalletVC::histroyAlipay() {
+  present(Utility::controllerWithIdentifier("historyAlipayVC"));
+}
+
+void MyWalletVC::Withdrawals() {
+  auto screen = Utility::controllerWithIdentifier("withdrawVC");
+  if (auto withdrawal = std::dynamic_pointer_cast<WithdrawVC>(screen)) {
+    withdrawal->setStrMoney(str_money_);
+  }
+  present(screen);
+}
+
+void MyWalletVC::present(const std::shared_ptr<platform::ui::ViewController>& screen) {
+  if (screen != nullptr) presentViewController(screen, true);
+}

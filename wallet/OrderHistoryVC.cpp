@@ -1,0 +1,123 @@
+#include "wallet/OrderHistoryVC.h"
+
+#include "app/OrderStatusSwitchManager.h"
+#include "app/model/ObjClass.h"
+#include "app/net/FacadeReply.h"
+#include "app/net/LoadingViewHost.h"
+#include "app/net/SessionForm.h"
+#include "app/net/VLNetworkManager.h"
+#include "app/ui/EmptyData.h"
+#include "app/ui/Utility.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Nib.h"
+#include "wallet/OrderHistoryVC_Call_1.h"
+#include "wallet/ReceiptVC.h"
+#include "wallet/WeakSelf.h"
+
+using platform::Value;
+using platform::ui::AlertView;
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+
+namespace {
+
+void showNetworkAlert() {
+  AlertView::create("网路状态", "网络繁忙，请稍后再试.", {}, "OK")->show();
+}
+
+}  // namespace
+
+std::shared_ptr<OrderHistoryVC> OrderHistoryVC::create() {
+  return std::shared_ptr<OrderHistoryVC>(new OrderHistoryVC());
+}
+
+void OrderHistoryVC::declareConnections(platform::ui::Connections& connections) {
+  connections.outlet("tblHistory", tblHistory_);
+  connections.action("back", &OrderHistoryVC::back);
+}
+
+void OrderHistoryVC::viewDidLoad() {
+  tabBarItem().setImage(platform::ui::Image::named("tab_order_normal"));
+  tabBarItem().setSelectedImage(platform::ui::Image::named("tab_order_pressed"));
+}
+
+void OrderHistoryVC::viewWillAppear(bool) {
+  getAllHistoryOrder();
+}
+
+void OrderHistoryVC::getAllHistoryOrder() {
+  getAllHistoryOrderDataWithSuccessBlock(
+      [weak = weakSelf(*this)](Value result, Value) {
+        if (auto self = weak.lock()) self->showOrders(result);
+      },
+      [weak = weakSelf(*this)](const std::string& error) {
+        if (auto self = weak.lock()) self->showError(error);
+      });
+}
+
+void OrderHistoryVC::getAllHistoryOrderDataWithSuccessBlock(ResponseModel::SuccessBlock success,
+                                                            ResponseModel::ErrorBlock error) {
+  if (!VLNetworkManager::conected()) return showNetworkAlert();
+  SessionForm()
+      .addStored("token", "kAccessTokenKey")
+      .send("owner/history",
+            FacadeReply::mapped({ObjClass::of<Order>()}, {"orders"}, std::move(success),
+                                std::move(error)),
+            &LoadingViewHost::hideApplicationLoadingView);
+}
+
+void OrderHistoryVC::showOrders(const Value& result) {
+  order_array_.clear();
+  // "orders" null or missing is an empty list.
+  for (const Value& order : result.at(0).list()) {
+    if (auto mapped = order.objectAs<Order>()) order_array_.push_back(mapped);
+  }
+  if (auto table = tblHistory_.lock()) table->reloadData();
+}
+
+void OrderHistoryVC::showError(const std::string& error) {
+  const bool expired = error == "4003" || error == "4004";
+  auto alert = AlertView::create("", expired ? kExpiredMessage : kFailedMessage,
+                                 expired ? weakSelf(*this) : std::weak_ptr<OrderHistoryVC>(),
+                                 platform::Bundle::localizedString("OK"));
+  if (expired) alert->setTag(kExpiredAlertTag);
+  alert->show();
+}
+
+void OrderHistoryVC::clickedButtonAtIndex(AlertView& alert, int buttonIndex) {
+  if (alert.tag() == kExpiredAlertTag && buttonIndex == 0) {
+    OrderStatusSwitchManager::jumpToHomeWithVC(shared_from_this());
+  }
+}
+
+std::int64_t OrderHistoryVC::numberOfRowsInSection(TableView& table, std::int64_t) {
+  EmptyData::tableViewDisplayWitMsg(table, kEmptyMessage, order_array_.size());
+  return static_cast<std::int64_t>(order_array_.size());
+}
+
+std::shared_ptr<platform::ui::TableViewCell> OrderHistoryVC::cellForRowAtIndexPath(
+    TableView& table, const IndexPath& path) {
+  auto cell = table.dequeueReusableCellWithIdentifier("historyCell");
+  if (cell == nullptr) {
+    const auto views = platform::ui::Nib::loadNamed("historyCell", weakSelf(*this).lock());
+    cell = std::dynamic_pointer_cast<platform::ui::TableViewCell>(views.front());
+  }
+  if (auto row = std::dynamic_pointer_cast<OrderHistoryVC_Call_1>(cell)) {
+    row->showOrder(*order_array_.at(static_cast<std::size_t>(path.row)));
+  }
+  return cell;
+}
+
+void OrderHistoryVC::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
+  auto screen = Utility::controllerWithIdentifier("receiptVC");
+  if (auto receipt = std::dynamic_pointer_cast<ReceiptVC>(screen)) {
+    receipt->setOrder(order_array_.at(static_cast<std::size_t>(path.row)));
+  }
+  if (screen != nullptr) presentViewController(screen, true);
+  table.deselectRowAtIndexPath(path, true);
+}
+
+void OrderHistoryVC::back() {
+  dismissViewControllerAnimated(true);
+}

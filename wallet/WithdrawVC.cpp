@@ -1,0 +1,122 @@
+#include "wallet/WithdrawVC.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "account/FormAlert.h"
+#include "app/net/MyWalletAPI.h"
+#include "platform/foundation/UserDefaults.h"
+#include "wallet/FieldText.h"
+#include "wallet/WeakSelf.h"
+
+using platform::UserDefaults;
+using platform::Value;
+
+namespace {
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c));
+  });
+}
+
+}  // namespace
+
+std::shared_ptr<WithdrawVC> WithdrawVC::create() {
+  return std::shared_ptr<WithdrawVC>(new WithdrawVC());
+}
+
+bool WithdrawVC::isPlainAmount(std::string_view text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return allDigits(text);
+  return allDigits(text.substr(0, point)) && allDigits(text.substr(point + 1));
+}
+
+void WithdrawVC::declareConnections(platform::ui::Connections& connections) {
+  connections.outlet("lblAccountAmount", lblAccountAmount_);
+  connections.outlet("txtWithdrawalMoney", txtWithdrawalMoney_);
+  connections.outlet("txtCode", txtCode_);
+  connections.outlet("btnIdentifyingCode", btnIdentifyingCode_);
+  connections.outlet("lblCodeTime", lblCodeTime_);
+  connections.outlet("lblPhone", lblPhone_);
+  connections.action("back", &WithdrawVC::back);
+  connections.action("withdrawButton", &WithdrawVC::withdrawButton);
+  connections.action("getIdentifyingCode", &WithdrawVC::getIdentifyingCode);
+}
+
+void WithdrawVC::viewDidLoad() {
+  BaseVC::viewDidLoad();
+  const auto self = weakSelf(*this);
+  for (const auto& field : {txtWithdrawalMoney_, txtCode_}) {
+    if (auto shown = field.lock()) shown->setDelegate(self);
+  }
+  FieldText::put(lblPhone_, FieldText::shown(UserDefaults::standard().objectForKey("phoneNumber")));
+  // The button and its label stay as the scene has them until a code is asked for.
+  sms_ =
+      SmsCodeRequest::create({.button = btnIdentifyingCode_, .label = lblCodeTime_, .form = view()},
+                             SmsCodeRequest::storedPhone(lblPhone_));
+}
+
+void WithdrawVC::viewWillAppear(bool animated) {
+  BaseVC::viewWillAppear(animated);
+  FieldText::put(lblAccountAmount_, str_money_ + "元");
+}
+
+bool WithdrawVC::textFieldShouldReturn(platform::ui::TextField& field) {
+  field.resignFirstResponder();
+  return true;
+}
+
+void WithdrawVC::back() {
+  dismissViewControllerAnimated(true);
+}
+
+void WithdrawVC::withdrawButton() {
+  if (withdrawing_) return;
+  const std::string failure = firstFailure();
+  if (!failure.empty()) {
+    FormAlert::show("", failure, "知道了");
+    return;
+  }
+  send();
+}
+
+std::string WithdrawVC::firstFailure() const {
+  const std::string amount = FieldText::typed(txtWithdrawalMoney_);
+  if (!isPlainAmount(amount)) return kAmountMessage;
+  const double value = platform::doubleValueOfText(amount);
+  if (value < kMinimumAmount) return kAmountMessage;
+  if (value > platform::doubleValueOfText(str_money_)) return kTooMuchMessage;
+  if (FieldText::typed(txtCode_).empty()) return kCodeMessage;
+  const UserDefaults& defaults = UserDefaults::standard();
+  if (defaults.objectForKey("alipay_account").isNil() ||
+      defaults.objectForKey("account_name").isNil()) {
+    return kNoAccountMessage;
+  }
+  return {};
+}
+
+void WithdrawVC::send() {
+  const UserDefaults& defaults = UserDefaults::standard();
+  withdrawing_ = true;
+  MyWalletAPI::withdraw(
+      {{"alipay_account", defaults.objectForKey("alipay_account")},
+       {"account_name", defaults.objectForKey("account_name")},
+       {"trans_price", FieldText::typed(txtWithdrawalMoney_)},
+       {"verify_code", FieldText::typed(txtCode_)}},
+      [weak = weakSelf(*this)](Value, Value) {
+        if (weak.expired()) return;
+        FormAlert::show("已提交", "提现请求已发出，请耐心等待审核！", "取消");
+      },
+      [weak = weakSelf(*this)](const std::string&, Value data) {
+        if (weak.expired()) return;
+        FormAlert::show("提现请求更改状态失败", FieldText::shown(data["error_message"]), "取消");
+      },
+      [weak = weakSelf(*this)] {
+        if (auto self = weak.lock()) self->withdrawing_ = false;
+      });
+}
+
+void WithdrawVC::getIdentifyingCode() {
+  if (sms_ != nullptr) sms_->getIdentifyingCode();
+}

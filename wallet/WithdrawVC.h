@@ -1,0 +1,70 @@
+// WithdrawVC: the withdrawal of part of the balance to the bound Alipay account ("withdrawVC").
+// The amount, the SMS code and a bound account are checked in that order before anything is
+// sent; while a withdrawal is on its way the button does nothing.
+//
+//   withdrawal->setStrMoney(wallet->strMoney());   // a copy of the wallet's balance text
+//   wallet->presentViewController(withdrawal, true);
+//
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "account/SmsCodeRequest.h"
+#include "app/BaseVC.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutOwner.h"
+#include "platform/ui/TextField.h"
+
+class WithdrawVC final : public BaseVC,
+                         public platform::ui::LayoutOwner,
+                         public platform::ui::TextFieldDelegate {
+ public:
+  static constexpr const char* kAmountMessage = "请输入您要提现的金额!";
+  static constexpr const char* kTooMuchMessage = "没有这么多金额可以提现!";
+  static constexpr const char* kCodeMessage = "请输入验证码!";
+  static constexpr const char* kNoAccountMessage = "不能提现，因为你没有绑定支付宝账号";
+  static constexpr double kMinimumAmount = 0.01;
+
+  static std::shared_ptr<WithdrawVC> create();
+
+  // Whether the text is an amount that may be sent: digits, optionally followed by "." and
+  // digits (no sign, blank or exponent).
+  static bool isPlainAmount(std::string_view text);
+
+  void declareConnections(platform::ui::Connections& connections) override;
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  bool textFieldShouldReturn(platform::ui::TextField& field) override;
+
+  const std::string& strMoney() const { return str_money_; }
+  void setStrMoney(std::string money) { str_money_ = std::move(money); }
+  bool isWithdrawing() const { return withdrawing_; }
+
+  void back();
+  void withdrawButton();
+  // Asks for the SMS code the form needs, to the driver's stored phone.
+  void getIdentifyingCode();
+  const std::shared_ptr<SmsCodeRequest>& smsCodeRequest() const { return sms_; }
+
+ private:
+  WithdrawVC() = default;
+
+  // The message of the first check the form fails; empty when it passes.
+  std::string firstFailure() const;
+  void send();
+
+  std::string str_money_;
+  bool withdrawing_ = false;
+
+  std::shared_ptr<SmsCodeRequest> sms_;
+  std::weak_ptr<platform::ui::Label> lblAccountAmount_;
+  std::weak_ptr<platform::ui::TextField> txtWithdrawalMoney_;
+  std::weak_ptr<platform::ui::TextField> txtCode_;
+  std::weak_ptr<platform::ui::Button> btnIdentifyingCode_;
+  std::weak_ptr<platform::ui::Label> lblCodeTime_;
+  std::weak_ptr<platform::ui::Label> lblPhone_;
+};
