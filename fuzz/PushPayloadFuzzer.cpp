@@ -19,11 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "account/AccountClasses.h"
 #include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
 #include "app/model/CommonTools.h"
 #include "app/model/Order.h"
 #include "app/net/AFNHelper.h"
+#include "dispatch/DispatchClasses.h"
 #include "fuzz/ReadBack.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Directories.h"
@@ -39,6 +41,8 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "tests/platform/foundation/TestFiles.h"
+#include "trip/TripClasses.h"
+#include "wallet/WalletClasses.h"
 
 namespace {
 
@@ -88,6 +92,11 @@ class Device final {
     clock_->set(kNow);
 
     auto delegate = VLAppDelegate::create();
+    // As the device registers them: the screens built replace the delegate's stand-ins.
+    DispatchClasses::registerAll();
+    TripClasses::registerAll();
+    AccountClasses::registerAll();
+    WalletClasses::registerAll();
     Application::shared().run(
         delegate,
         {{std::string(platform::ui::kLaunchOptionsRemoteNotificationKey), Value(payload)}});
