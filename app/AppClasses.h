@@ -1,6 +1,7 @@
-// AppClasses: registers the application's screen classes with the layout loader, before any
-// layout loads. Scenes and code-built screens that are not built yet get placeholder screens that
-// show their identifier or class name.
+// AppClasses: registers the application core's screen classes with the layout loader, before any
+// layout loads: placeholder screens for the scenes and code-built screens not built yet. Every
+// screen is built in its folder now (DispatchClasses, TripClasses, AccountClasses,
+// WalletClasses), so it registers nothing.
 //
 //   AppClasses::registerAll();   // VLAppDelegate::create() does it
 //

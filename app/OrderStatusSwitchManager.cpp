@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/PlaceholderViewController.h"
 #include "app/OrderScreen.h"
+#include "app/RatingScreen.h"
 #include "app/VLAppDelegate.h"
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/ui/KeyWindowRootView.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/NavigationController.h"
 
 using platform::UserDefaults;
+using platform::Value;
 using platform::ui::NavigationController;
 using platform::ui::ViewController;
 
@@ -49,10 +50,8 @@ void showOrderScreen(std::string_view identifier, std::string_view title,
   OrderStatusSwitchManager::setToRootVC(screen, nullptr);
 }
 
-// The rating screen stands as a placeholder of that class name until it is built.
 bool isAppraiseScreen(const std::shared_ptr<ViewController>& screen) {
-  auto placeholder = std::dynamic_pointer_cast<PlaceholderViewController>(screen);
-  return placeholder && placeholder->identifier() == OrderStatusSwitchManager::kAppraiseClass;
+  return dynamic_cast<const RatingScreen*>(screen.get()) != nullptr;
 }
 
 }  // namespace
@@ -99,7 +98,9 @@ void OrderStatusSwitchManager::jumpToInprogressfromView(const Screen& /*from*/,
   }
   std::shared_ptr<ViewController> screen =
       platform::ui::ClassRegistry::makeViewController(kPassengerProgressClass);
-  OrderScreen::hand(screen, order);
+  if (OrderScreen* taker = OrderScreen::of(screen)) {
+    taker->setPassengerEntity(VLPassengerEntity::passengerWithOrder(order));
+  }
   setToRootVC(screen, nullptr);
 }
 
@@ -121,6 +122,8 @@ void OrderStatusSwitchManager::jumpToRatingPageFromView(const Screen& /*from*/,
   if (!navigation || isAppraiseScreen(navigation->topViewController())) return;
   std::shared_ptr<ViewController> screen =
       platform::ui::ClassRegistry::makeViewController(kAppraiseClass);
-  OrderScreen::hand(screen, order);
+  if (!screen) return;
+  if (OrderScreen* taker = OrderScreen::of(screen))
+    taker->setOrderID(order ? order->order_id() : Value());
   navigation->pushViewController(screen, false);
 }

@@ -31,10 +31,14 @@ std::optional<std::string> dialable(std::string_view number) {
 
 bool call(const std::shared_ptr<platform::ui::View>& host, std::string_view number) {
   const std::optional<std::string> digits = dialable(number);
-  if (!host || !digits) return false;
+  return digits && dial(host, *digits);
+}
+
+bool dial(const std::shared_ptr<platform::ui::View>& host, std::string_view number) {
+  if (!host || number.empty()) return false;
   auto web = platform::ui::WebView::create({0, 0, 0, 0});
   host->addSubview(web);
-  web->loadRequest("tel:" + *digits);
+  web->loadRequest("tel:" + std::string(number));
   return true;
 }
 

@@ -23,5 +23,8 @@ std::optional<std::string> dialable(std::string_view number);
 // Loads "tel:<dialable number>" in a new zero-size web view added to `host`. False, and nothing
 // happens, without a host or for a text that is no phone number.
 bool call(const std::shared_ptr<platform::ui::View>& host, std::string_view number);
+// Loads "tel:<number>", the number as it is, the same way; for a caller that has made the number
+// dialable by rules of its own. False, and nothing happens, without a host or a number.
+bool dial(const std::shared_ptr<platform::ui::View>& host, std::string_view number);
 
 }  // namespace PhoneCall

@@ -45,6 +45,11 @@ std::optional<double> metersFromCurrentLocation(Coordinate point) {
       platform::location::Location({point.latitude, point.longitude}));
 }
 
+std::shared_ptr<VLBaseLocationManager>& overridingManager() {
+  static std::shared_ptr<VLBaseLocationManager> manager;
+  return manager;
+}
+
 }  // namespace
 
 VLBaseLocationManager::VLBaseLocationManager() {
@@ -63,8 +68,13 @@ std::shared_ptr<VLBaseLocationManager> VLBaseLocationManager::sharedInstance() {
     CurrentLocationSource::install(&metersFromCurrentLocation);
     return true;
   }();
+  if (const auto& overriding = overridingManager()) return overriding;
   if (currentLocationMode() == 1) return VLAMapLocationManager::sharedManager();
   return VLSystemLocationManager::sharedManager();
+}
+
+void VLBaseLocationManager::overrideSharedInstance(std::shared_ptr<VLBaseLocationManager> manager) {
+  overridingManager() = std::move(manager);
 }
 
 std::int64_t VLBaseLocationManager::currentLocationMode() {

@@ -55,6 +55,9 @@ class VLBaseLocationManager : public std::enable_shared_from_this<VLBaseLocation
   // The map-service manager when "LocationMode" is 1, else the system manager; read at each
   // call, each manager made once.
   static std::shared_ptr<VLBaseLocationManager> sharedInstance();
+  // The manager sharedInstance() hands out whatever "LocationMode" says, such as a test's
+  // scripted one; null goes back to the choice by mode.
+  static void overrideSharedInstance(std::shared_ptr<VLBaseLocationManager> manager);
   // The user-defaults integer "LocationMode"; 0 when absent.
   static std::int64_t currentLocationMode();
   static void toggleLocation(std::int64_t mode);

@@ -46,9 +46,10 @@ void OrderProgressAPI::walkStartedWithOrderID(const Value& orderId, const Value&
 
 void OrderProgressAPI::walkCompleteWithOrderID(const Value& orderId, const Value& address,
                                                Coordinate coordinate, SuccessBlock success,
-                                               ErrorBlock error) {
+                                               ErrorBlock error, NoReplyBlock noReply) {
   walkForm(orderId, address, coordinate)
-      .send("walker/walk-completed", billAndOrder(std::move(success), std::move(error)));
+      .send("walker/walk-completed", billAndOrder(std::move(success), std::move(error)), {},
+            std::move(noReply));
 }
 
 void OrderProgressAPI::cancelWalkWithOrderID(const Value& orderId, const Value& remark,
@@ -83,23 +84,25 @@ void OrderProgressAPI::runingDetailWithOrderId(const Value& orderId, Coordinate 
 
 void OrderProgressAPI::finishDetailWithOrderId(const Value& orderId, Coordinate coordinate,
                                                const Value& location, SuccessBlock onSuccess,
-                                               ErrorBlock onFailure) {
+                                               ErrorBlock onFailure, NoReplyBlock onNoReply) {
   SessionForm form;
   addPosition(form.add("order_id", orderId), coordinate)
       .add("location", location)
       .addDriver()
-      .send("walker/taxi-completed", billAndOrder(std::move(onSuccess), std::move(onFailure)));
+      .send("walker/taxi-completed", billAndOrder(std::move(onSuccess), std::move(onFailure)), {},
+            std::move(onNoReply));
 }
 
 void OrderProgressAPI::submitFeedBackWithOrderId(const Value& orderId, std::int64_t rating,
-                                                 SuccessBlock onSuccess, ErrorBlock onFailure) {
+                                                 SuccessBlock onSuccess, ErrorBlock onFailure,
+                                                 NoReplyBlock onNoReply) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .add("rating", Value(rating))
       .add("comment", Value(""))
       .send("walker/set-owner-rating",
             FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)),
-            &LoadingViewHost::hideApplicationLoadingView);
+            &LoadingViewHost::hideApplicationLoadingView, std::move(onNoReply));
 }
 
 void OrderProgressAPI::goodsDeliveredToSequeceStopsWithOrderID(const Value& orderId,

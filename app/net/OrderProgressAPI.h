@@ -15,12 +15,15 @@
 
 #include "app/model/Coordinate.h"
 #include "app/net/ResponseModel.h"
+#include "app/net/SessionForm.h"
 #include "platform/foundation/Value.h"
 
 class OrderProgressAPI final {
  public:
   using SuccessBlock = ResponseModel::SuccessBlock;
   using ErrorBlock = ResponseModel::ErrorBlock;
+  // The request ended without a reply (a transfer that failed, a status outside 200-299).
+  using NoReplyBlock = SessionForm::Completion;
 
   OrderProgressAPI() = delete;
 
@@ -29,10 +32,12 @@ class OrderProgressAPI final {
   static void walkStartedWithOrderID(const platform::Value& orderId, const platform::Value& address,
                                      Coordinate coordinate, SuccessBlock success, ErrorBlock error);
   // "walker/walk-completed", with the form of walkStartedWithOrderID(). Success: ([data "bill"
-  // as a Bill, data "order" as an Order], none).
+  // as a Bill, data "order" as an Order], none). `noReply` runs when the request ends without a
+  // reply.
   static void walkCompleteWithOrderID(const platform::Value& orderId,
                                       const platform::Value& address, Coordinate coordinate,
-                                      SuccessBlock success, ErrorBlock error);
+                                      SuccessBlock success, ErrorBlock error,
+                                      NoReplyBlock noReply = {});
   // "walker/order-terminated" with the driver's reason. Success: (the whole reply, none).
   static void cancelWalkWithOrderID(const platform::Value& orderId, const platform::Value& remark,
                                     SuccessBlock success, ErrorBlock error);
@@ -47,14 +52,17 @@ class OrderProgressAPI final {
   static void runingDetailWithOrderId(const platform::Value& orderId, Coordinate coordinate,
                                       SuccessBlock onSuccess, ErrorBlock onFailure);
   // "walker/taxi-completed": the coordinate in double precision and the address, then the driver
-  // pair. Success: ([data "bill" as a Bill, data "order" as an Order], none).
+  // pair. Success: ([data "bill" as a Bill, data "order" as an Order], none). `onNoReply` runs
+  // when the request ends without a reply.
   static void finishDetailWithOrderId(const platform::Value& orderId, Coordinate coordinate,
                                       const platform::Value& location, SuccessBlock onSuccess,
-                                      ErrorBlock onFailure);
+                                      ErrorBlock onFailure, NoReplyBlock onNoReply = {});
   // "walker/set-owner-rating" with an empty "comment". The application's loading overlay is
-  // hidden first when the request ends, with or without a reply. Success: (the whole reply, none).
+  // hidden first when the request ends, with or without a reply; then `onNoReply` runs when there
+  // was none. Success: (the whole reply, none).
   static void submitFeedBackWithOrderId(const platform::Value& orderId, std::int64_t rating,
-                                        SuccessBlock onSuccess, ErrorBlock onFailure);
+                                        SuccessBlock onSuccess, ErrorBlock onFailure,
+                                        NoReplyBlock onNoReply = {});
   // "walker/batch-order-completed": the goods of the stop `sequence` are delivered.
   // Success: (the whole reply, none).
   static void goodsDeliveredToSequeceStopsWithOrderID(const platform::Value& orderId,

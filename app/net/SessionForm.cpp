@@ -40,7 +40,8 @@ SessionForm& SessionForm::addDegrees(std::string_view key, double degrees, Preci
                                                  : Value(degrees));
 }
 
-void SessionForm::send(std::string_view path, ReplyHandler handler, Completion first) {
+void SessionForm::send(std::string_view path, ReplyHandler handler, Completion first,
+                       Completion noReply) {
   if (!complete_) {
     platform::RunLoop::main().post([handler = std::move(handler), first = std::move(first)] {
       if (first) first();
@@ -50,9 +51,13 @@ void SessionForm::send(std::string_view path, ReplyHandler handler, Completion f
   }
   AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
       path, &fields_,
-      [handler = std::move(handler), first = std::move(first)](
+      [handler = std::move(handler), first = std::move(first), noReply = std::move(noReply)](
           Value reply, std::optional<platform::TransportError> /*error*/) {
         if (first) first();
-        if (!reply.isAbsent() && handler) handler(reply);
+        if (reply.isAbsent()) {
+          if (noReply) noReply();
+        } else if (handler) {
+          handler(reply);
+        }
       });
 }

@@ -46,9 +46,11 @@ class SessionForm final {
   bool complete() const { return complete_; }
 
   // POSTs the form to `path` through a new AFNHelper. When the request ends, `first` runs (with
-  // or without a reply), then a reply goes to `handler`; a transport failure reaches no handler.
-  // An incomplete form is not sent: `first` and then `handler` with no reply run on the main queue.
-  void send(std::string_view path, ReplyHandler handler, Completion first = {});
+  // or without a reply), then a reply goes to `handler`; a transport failure reaches no handler
+  // but `noReply`. An incomplete form is not sent: `first` and then `handler` with no reply run
+  // on the main queue.
+  void send(std::string_view path, ReplyHandler handler, Completion first = {},
+            Completion noReply = {});
 
  private:
   platform::Dictionary fields_;

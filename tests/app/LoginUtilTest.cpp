@@ -212,8 +212,7 @@ TEST_P(CarTypeTest, TheStoredCarTypeChoosesTheInProgressScreen) {
   answerLogin(loginReply({order(31, 1, 5, "2015-06-01 10:00:00")}, walker));
 
   EXPECT_THAT(stack(), ElementsAre(GetParam().screen));
-  ASSERT_NE(top()->order(), nullptr);
-  EXPECT_EQ(top()->order()->order_id(), Value(31));
+  EXPECT_EQ(handedOrderId(), Value(31));
   EXPECT_EQ(top()->title(), GetParam().title);
 }
 

@@ -57,11 +57,10 @@ TEST_P(OrderResumeTest, TheFirstMatchingConditionsNewestOrderIsResumed) {
   EXPECT_THAT(stack(), ElementsAreArray(GetParam().stack));
   EXPECT_EQ(delegate_->loadingView(), nullptr);
   if (GetParam().handedOrder == 0) {
-    EXPECT_EQ(top()->order(), nullptr);
+    EXPECT_TRUE(handedOrderId().isAbsent());
     return;
   }
-  ASSERT_NE(top()->order(), nullptr);
-  EXPECT_EQ(top()->order()->order_id(), Value(GetParam().handedOrder));
+  EXPECT_EQ(handedOrderId(), Value(GetParam().handedOrder));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -86,7 +86,8 @@ TEST_F(OrderStatusSwitchManagerTest, CarType7GetsThePassengerStyleScreenBuiltInC
   OrderStatusSwitchManager::jumpToInprogressfromView(rootScreen(), order_);
 
   EXPECT_THAT(stack(), ElementsAre("VLOrderProgressViewController"));
-  EXPECT_EQ(top()->order(), order_);
+  ASSERT_NE(top()->passengerEntity(), nullptr);
+  EXPECT_EQ(top()->passengerEntity()->order, order_);
   EXPECT_EQ(BackGroundRuningUtil::sharedManager()->orderId(), Value(44));
 }
 
@@ -100,7 +101,8 @@ TEST_F(OrderStatusSwitchManagerTest, TwoRatingJumpsInARowPushOneRatingScreen) {
   OrderStatusSwitchManager::jumpToRatingPageFromView(rootScreen(), order_);
 
   EXPECT_THAT(stack(), ElementsAre("homeVC", "VLAppraiseViewController"));
-  EXPECT_EQ(top()->order(), order_);
+  EXPECT_EQ(top()->orderID(), Value(44));
+  EXPECT_EQ(top()->order(), nullptr);
   EXPECT_THAT(shows_->shown, ElementsAre(false));
 }
 

@@ -1,21 +1,46 @@
-// ScreenStandIns: placeholders for the scenes the start-up and the router open whose screens are
-// built in other folders, so that the application's own tests follow the routing without those
-// screens. A scene whose class is registered still gets its real screen.
+// ScreenStandIns: placeholders for the scenes the start-up and the router open, and for the
+// screens made by class name, whose screens are built in other folders, so that the tests of one
+// folder follow the routing without those screens. A scene whose class is registered still gets
+// its real screen; a class registered after the stand-ins replaces its stand-in. The rating
+// stand-in is a RatingScreen, as the real one is.
 //
 //   app::test::registerScreenStandIns();   // the fixture's SetUp
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "app/OrderStatusSwitchManager.h"
 #include "app/PlaceholderViewController.h"
+#include "app/RatingScreen.h"
 #include "platform/ui/ClassRegistry.h"
 
 namespace app::test {
 
+class RatingStandIn final : public PlaceholderViewController, public RatingScreen {
+ public:
+  static std::shared_ptr<RatingStandIn> create() {
+    return std::shared_ptr<RatingStandIn>(new RatingStandIn());
+  }
+
+ private:
+  RatingStandIn()
+      : PlaceholderViewController(std::string(OrderStatusSwitchManager::kAppraiseClass)) {}
+};
+
 inline void registerScreenStandIns() {
-  for (const char* identifier :
-       {"homeVC", "loginVC", "registerVC", "ListeningOrderVC", "orderProgressVC"}) {
-    platform::ui::ClassRegistry::registerPlaceholder(
+  using platform::ui::ClassRegistry;
+  for (const char* identifier : {"homeVC", "loginVC", "registerVC", "ListeningOrderVC",
+                                 "orderProgressVC", "rewardVC", "rewardNoMoneyVC"}) {
+    ClassRegistry::registerPlaceholder(
         identifier, [identifier] { return PlaceholderViewController::create(identifier); });
   }
+  for (const char* className : {"VLProfileViewController", "VLOrderProgressViewController"}) {
+    ClassRegistry::registerViewController(
+        className, [className] { return PlaceholderViewController::create(className); });
+  }
+  ClassRegistry::registerViewController(std::string(OrderStatusSwitchManager::kAppraiseClass),
+                                        [] { return RatingStandIn::create(); });
 }
 
 }  // namespace app::test

@@ -107,6 +107,16 @@ class SessionFixture : public AppFixture {
   std::shared_ptr<PlaceholderViewController> top() const {
     return std::dynamic_pointer_cast<PlaceholderViewController>(navigation()->topViewController());
   }
+  // The id of the order handed to the top screen, whichever way the router handed it (the order,
+  // its view model or its id); absent when nothing was handed.
+  platform::Value handedOrderId() const {
+    const auto screen = top();
+    if (!screen) return {};
+    if (screen->order()) return screen->order()->order_id();
+    const auto& passenger = screen->passengerEntity();
+    if (passenger && passenger->order) return passenger->order->order_id();
+    return screen->orderID();
+  }
 
   platform::NetworkStatus network_ = platform::NetworkStatus::ReachableViaWiFi;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/services/AppStoreLookup.h"
 #include "platform/services/CloudStorageClient.h"
 #include "platform/services/HttpSession.h"
+#include "platform/services/ImageLoader.h"
+#include "platform/ui/Image.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tools/standin-server/StandinServer.h"
 
@@ -82,6 +85,26 @@ TEST_F(CloudServicesTest, AMultipartUploadIsStoredUnderItsKeyAfterItsProgress) {
   EXPECT_EQ(requests[0].form["token"], Value("integration-token"));
   EXPECT_EQ(requests[0].form["key"], Value("KEY-1"));
   EXPECT_EQ(requests[0].form["crc32"], Value(std::to_string(CloudStorageClient::crc32(data))));
+}
+
+// What the application's image loading gets at the storage's address of an upload: the
+// picture, and nothing for a key the storage does not hold.
+TEST_F(CloudServicesTest, AnUploadIsServedAtTheStorageAddressFollowedByItsKey) {
+  const auto picture = ui::Image::create({12, 8}, ui::Color::red());
+  ASSERT_EQ(upload(picture->jpegData(0.75), "integration-token")->info->statusCode, 200);
+
+  ImageLoader loader;
+  loader.setTransport(transport_);
+  std::map<std::string, std::shared_ptr<ui::Image>> loaded;
+  for (const std::string key : {"KEY-1", "KEY-2"}) {
+    loader.downloadImage(server_.baseUrl() + "storage/" + key, ImageLoadOptions::None,
+                         [&loaded, key](const auto& image) { loaded[key] = image; });
+  }
+  ASSERT_TRUE(RunLoop::main().runUntil([&] { return loaded.size() == 2; }, kWaitSeconds));
+  ASSERT_NE(loaded["KEY-1"], nullptr);
+  EXPECT_EQ(loaded["KEY-1"]->size(), (ui::Size{12, 8}));
+  EXPECT_EQ(loaded["KEY-2"], nullptr);
+  EXPECT_EQ(server_.requests().at(1).method, "GET");
 }
 
 TEST_F(CloudServicesTest, ARefusedUploadReportsTheServicesStatus) {

@@ -10,6 +10,7 @@
 #include "platform/ui/TextField.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/trip/OrderProgressFixture.h"
+#include "trip/VLAppraiseViewController.h"
 
 namespace trip::test {
 namespace {
@@ -194,9 +195,9 @@ class FinishTest : public OrderProgressFixture, public ::testing::WithParamInter
  protected:
   std::string outcome() const {
     if (navigation()->viewControllers().size() == 2) {
-      auto top =
-          std::dynamic_pointer_cast<PlaceholderViewController>(navigation()->topViewController());
-      if (top && top->identifier() == "VLAppraiseViewController") return "rating";
+      if (std::dynamic_pointer_cast<VLAppraiseViewController>(navigation()->topViewController())) {
+        return "rating";
+      }
     }
     if (alerts().empty()) return "";
     if (alerts()[0]->tag() == OrderProgressVC::kLoginExpiredTag) return "login";

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/foundation/DateFormat.h"
+
 using platform::Dictionary;
 
 namespace standin::DemoData {
@@ -45,6 +47,15 @@ Dictionary freightOrder(std::int64_t id, int status, std::string createdAt) {
           {"walker_id", 0},
           {"award_price", 0},
           {"bill", Dictionary{{"id", id}, {"total", 77.5}, {"distance", 17}, {"remark", ""}}}};
+}
+
+Dictionary newcomerRecord(std::int64_t id, std::string phone) {
+  Dictionary walker = walkerRecord(id, std::move(phone), "");
+  walker.set("is_approved", 0);
+  walker.set("car_num", "");
+  walker.set("car_type_description", "");
+  walker.remove("locale_id");
+  return walker;
 }
 
 namespace {
@@ -94,6 +105,63 @@ Dictionary offeredOrder(std::int64_t id, std::string createdAt) {
   return order;
 }
 
+Dictionary passengerOrder(std::int64_t id, int status, std::string acceptedAt) {
+  Dictionary order = freightOrder(id, status, acceptedAt);
+  order.set("order_start_time", acceptedAt);
+  order.set("walker_accepted_at", std::move(acceptedAt));
+  order.set("estimate_distance", 17.3);
+  order.set("total_cost", 77.5);
+  order.set("estimate_bill", Dictionary{{"distance", 17.3}, {"other_fee", 5}, {"total", 77.5}});
+  order.set("owner", Dictionary{{"id", 8},
+                                {"name", "刘女士"},
+                                {"phone", "13500000008"},
+                                {"portrait", ""},
+                                {"rating", 4}});
+  order.remove("bill");
+  return order;
+}
+
+Dictionary rewardOrder(std::int64_t id, int status, double award) {
+  Dictionary order = freightOrder(id, status, "2015-06-02 09:00:00");
+  order.set("order_type", 10);
+  order.set("award_price", award);
+  order.remove("bill");
+  return order;
+}
+
+std::string timeText(platform::Date at) {
+  return platform::DateFormat::format(at, "yyyy-MM-dd HH:mm:ss");
+}
+
+namespace {
+
+constexpr platform::TimeInterval kAcceptedBeforeStart = 5 * 60;
+
+// The drivers of a passenger-style order and of the two kinds of reward order, each with his
+// order.
+void addTripDrivers(DispatchState& state) {
+  Dictionary passengerDriver = walkerRecord(16, "13716000000", "吴师傅");
+  passengerDriver.set("type", 7);
+  const Dictionary ride =
+      passengerOrder(161, 3, timeText(platform::SystemClock().now() - kAcceptedBeforeStart));
+  const std::pair<Driver, Dictionary> drivers[] = {
+      {{.password = "123456", .walker = passengerDriver}, ride},
+      {{.password = "123456", .walker = walkerRecord(17, "13717000000", "郑师傅")},
+       rewardOrder(171, 4, 12.5)},
+      {{.password = "123456", .walker = walkerRecord(18, "13718000000", "冯师傅")},
+       rewardOrder(181, 4, 0)},
+  };
+  for (const auto& [driver, order] : drivers) {
+    Dictionary owned = order;
+    owned.set("walker_id", driver.id());
+    state.orders.push_back(std::move(owned));
+    state.drivers.push_back(driver);
+  }
+  state.owners.push_back(ride["owner"].dictionary());
+}
+
+}  // namespace
+
 DispatchState initialState() {
   DispatchState state;
   state.drivers = {
@@ -103,6 +171,7 @@ DispatchState initialState() {
       {.password = "123456", .walker = walkerRecord(2, "13900000000", "李师傅")},
       {.password = "123456", .walker = walkerRecord(3, "13300000000", "赵师傅")},
       {.password = "123456", .walker = notApproved(walkerRecord(4, "13200000000", "钱师傅"))},
+      {.password = "123456", .walker = newcomerRecord(5, "13600000000")},
   };
   Dictionary finished = freightOrder(100, 8, "2015-05-20 15:30:00");
   finished.set("walk_started_at", "2015-05-20 15:45:00");
@@ -131,6 +200,7 @@ DispatchState initialState() {
        {"created_at", "2016-03-01 08:30:00"},
        {"updated_at", "2016-03-01 08:30:00"}},
   };
+  addTripDrivers(state);
   return state;
 }
 

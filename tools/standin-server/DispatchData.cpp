@@ -7,9 +7,14 @@
 #include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/HistoryRoutes.h"
 #include "tools/standin-server/ListeningRoutes.h"
+#include "tools/standin-server/OrderCheckRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
+#include "tools/standin-server/PassengerTripRoutes.h"
+#include "tools/standin-server/ProfileRoutes.h"
+#include "tools/standin-server/RatingRoutes.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
+#include "tools/standin-server/RewardRoutes.h"
 #include "tools/standin-server/WalletRoutes.h"
 
 using platform::Dictionary;
@@ -27,6 +32,12 @@ DispatchData::DispatchData() : state_(DemoData::initialState()) {
   addAnnouncementRoutes(routes_);
   addFreightTripRoutes(routes_);
   addListeningRoutes(routes_);
+  addProfileRoutes(routes_);
+  addPassengerTripRoutes(routes_);
+  addRatingRoutes(routes_);
+  addOrderCheckRoutes(routes_);
+  // After the freight trip's: it takes reward orders out of their completion.
+  addRewardRoutes(routes_);
 }
 
 void DispatchData::addDriver(Driver driver) {
@@ -55,6 +66,11 @@ std::optional<Driver> DispatchData::driverWithPhone(std::string_view phone) cons
   Driver found = *driver;
   found.orders = state_.ordersOf(found.id());
   return found;
+}
+
+void DispatchData::setUploadState(std::function<UploadState(std::string_view address)> lookup) {
+  const std::lock_guard lock(mutex_);
+  state_.uploadState = std::move(lookup);
 }
 
 std::optional<ScriptedReply> DispatchData::answer(std::string_view path, const Dictionary& form) {

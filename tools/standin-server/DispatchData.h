@@ -11,6 +11,7 @@
 // Any thread: each answer runs under one lock.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -33,6 +34,9 @@ class DispatchData final {
   void addDriver(Driver driver);
   // The driver with his orders.
   std::optional<Driver> driverWithPhone(std::string_view phone) const;
+
+  // How the profile check learns what the server's storage knows of a photo's address.
+  void setUploadState(std::function<UploadState(std::string_view address)> lookup);
 
   // The answer for a request to `path` with the decoded `form`; none for paths without a route.
   std::optional<ScriptedReply> answer(std::string_view path, const platform::Dictionary& form);

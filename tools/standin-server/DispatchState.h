@@ -45,6 +45,13 @@ struct Driver {
   std::string phone() const { return walker["phone"].description(); }
 };
 
+// What the storage knows of a photo's address: whether it keeps an upload there, and whether it
+// has served it since (an application fetched it to show it).
+struct UploadState {
+  bool stored = false;
+  bool served = false;
+};
+
 struct DispatchState {
   std::vector<Driver> drivers;
   // Every order: "id" is its id, "walker_id" its driver's, 0 while it is offered to all.
@@ -65,6 +72,9 @@ struct DispatchState {
   // SMS codes sent: each "verify_id" handed out, with the phone its code went to.
   std::map<std::int64_t, std::string> verifications;
   std::int64_t nextVerifyId = 500;
+  // What the server's storage knows of an address; unset where there is no storage (a
+  // DispatchData of its own), where any address that is not empty counts as shown.
+  std::function<UploadState(std::string_view address)> uploadState;
 
   Driver* driverWithPhone(std::string_view phone);
   const Driver* driverWithPhone(std::string_view phone) const;

@@ -1,6 +1,5 @@
 #include "tools/standin-server/FreightTripRoutes.h"
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -17,29 +16,13 @@ constexpr int kCompleted = 7;
 constexpr int kCancelledByDriver = -1;
 constexpr int kCancelledByOwner = -3;
 
-// The driver's order named by the form; none when it is unknown or another driver's.
-Dictionary* driversOrder(DispatchState& state, const Driver& driver, const Dictionary& form) {
-  Dictionary* order = state.orderWithId(form["order_id"].integerValue());
-  if (order == nullptr || (*order)["walker_id"].integerValue() != driver.id()) return nullptr;
-  return order;
-}
-
-bool isIn(const Dictionary& order, std::initializer_list<int> states) {
-  const std::int64_t status = order["status"].integerValue();
-  return std::ranges::find(states, status) != states.end();
-}
-
-// A request of the signed-in driver about one of his orders in one of the states: `change` makes
-// the reply from the order it may change.
+// A request of the signed-in driver about one of his orders in one of the states (DriverStep):
+// `change` makes the reply from the order it may change.
 ScriptedReply onDriversOrder(DispatchState& state, const Dictionary& form,
                              std::initializer_list<int> states,
                              const std::function<ScriptedReply(Dictionary& order)>& change) {
-  const Driver* driver = state.signedIn(form);
-  if (driver == nullptr) return refusal(kLoginExpired);
-  Dictionary* order = driversOrder(state, *driver, form);
-  if (order == nullptr) return refusal(kNoSuchOrder);
-  if (!isIn(*order, states)) return refusal(kWrongOrderState);
-  return change(*order);
+  return driverStep(state, form, states,
+                    [&change](Driver&, Dictionary& order) { return change(order); });
 }
 
 void deliverAllStops(Dictionary& order) {

@@ -18,11 +18,10 @@
 #pragma once
 
 #include "tools/standin-server/DispatchState.h"
+#include "tools/standin-server/DriverStep.h"
 #include "tools/standin-server/OrderRoutes.h"
 
 namespace standin {
-
-constexpr int kWrongOrderState = 4012;
 
 void addFreightTripRoutes(Routes& routes);
 

@@ -17,32 +17,8 @@ constexpr double kDefaultWithinMeters = 1000;
 constexpr int kMismatchStatus = 409;
 constexpr int kBadRequestStatus = 400;
 
-// A finite number, sent as a number or as a whole text of one.
-std::optional<double> numberOf(const Value& field) {
-  if (field.isNumber()) return field.doubleValue();
-  if (!field.isText()) return std::nullopt;
-  const std::string& text = field.text();
-  double parsed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(parsed)) {
-    return std::nullopt;
-  }
-  return parsed;
-}
-
 double radians(double degrees) {
   return degrees * std::numbers::pi / 180.0;
-}
-
-// Great-circle distance (haversine).
-double metersBetween(double latitude1, double longitude1, double latitude2, double longitude2) {
-  const double dLatitude = radians(latitude2 - latitude1);
-  const double dLongitude = radians(longitude2 - longitude1);
-  const double a = std::pow(std::sin(dLatitude / 2), 2) + std::cos(radians(latitude1)) *
-                                                              std::cos(radians(latitude2)) *
-                                                              std::pow(std::sin(dLongitude / 2), 2);
-  return 2 * kEarthRadiusMeters * std::asin(std::sqrt(a));
 }
 
 ScriptedReply report(DispatchState& state, const Dictionary& form) {
@@ -90,6 +66,30 @@ ScriptedReply expectReport(DispatchState& state, const Dictionary& form) {
 }
 
 }  // namespace
+
+// A finite number, sent as a number or as a whole text of one.
+std::optional<double> numberOf(const Value& field) {
+  if (field.isNumber()) return field.doubleValue();
+  if (!field.isText()) return std::nullopt;
+  const std::string& text = field.text();
+  double parsed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(parsed)) {
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+// Great-circle distance (haversine).
+double metersBetween(double latitude1, double longitude1, double latitude2, double longitude2) {
+  const double dLatitude = radians(latitude2 - latitude1);
+  const double dLongitude = radians(longitude2 - longitude1);
+  const double a = std::pow(std::sin(dLatitude / 2), 2) + std::cos(radians(latitude1)) *
+                                                              std::cos(radians(latitude2)) *
+                                                              std::pow(std::sin(dLongitude / 2), 2);
+  return 2 * kEarthRadiusMeters * std::asin(std::sqrt(a));
+}
 
 void addReportRoutes(Routes& routes) {
   routes.emplace("/walker/report", report);

@@ -11,6 +11,9 @@
 // the device's server command fails. Both answer with the report under "data".
 #pragma once
 
+#include <optional>
+
+#include "platform/foundation/Value.h"
 #include "tools/standin-server/DispatchState.h"
 
 namespace standin {
@@ -18,5 +21,10 @@ namespace standin {
 constexpr int kBadPosition = 4011;
 
 void addReportRoutes(Routes& routes);
+
+// A finite number, sent as a number or as a whole text of one; none otherwise.
+std::optional<double> numberOf(const platform::Value& field);
+// Great-circle distance (haversine) in metres.
+double metersBetween(double latitude1, double longitude1, double latitude2, double longitude2);
 
 }  // namespace standin

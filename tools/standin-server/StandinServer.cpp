@@ -96,8 +96,7 @@ struct StandinServer::Impl {
   std::optional<ScriptedReply> defaultReply(const httplib::Request& request, std::string_view path,
                                             const platform::Dictionary& form) {
     if (auto reply = GeocodingReplies::answer(path, form)) return reply;
-    if (auto reply =
-            CloudServiceReplies::answer(path, form, request.get_file_value("file").content)) {
+    if (auto reply = cloud.answer(path, form, request.get_file_value("file").content)) {
       return reply;
     }
     return dispatch.answer(path, form);
@@ -110,6 +109,7 @@ struct StandinServer::Impl {
   mutable std::mutex mutex;
   std::map<std::string, ScriptedReply, std::less<>> replies;
   std::vector<RecordedRequest> recorded;
+  CloudServiceReplies cloud;
   DispatchData dispatch;
 };
 
@@ -129,6 +129,9 @@ StandinServer::StandinServer(int port) : impl_(std::make_unique<Impl>()) {
       .Patch(kAnyPath, handler)
       .Delete(kAnyPath, handler)
       .Options(kAnyPath, handler);
+  // Checked while a dispatch route runs, which is inside answer() and so under the lock.
+  impl.dispatch.setUploadState(
+      [&impl](std::string_view address) { return impl.cloud.uploadState(address); });
   impl.server.set_socket_options(reuseAddress);
   impl.server.set_keep_alive_timeout(kKeepAliveSeconds);
 

@@ -72,6 +72,17 @@ TEST_F(BaseLocationManagerTest, TheModeIsReadAtEveryCall) {
   EXPECT_EQ(VLBaseLocationManager::sharedInstance(), system);
 }
 
+TEST_F(BaseLocationManagerTest, AnOverridingManagerWinsOverTheModeUntilItIsTakenBack) {
+  const auto overriding = VLAMapLocationManager::create(nullptr, nullptr);
+  VLBaseLocationManager::overrideSharedInstance(overriding);
+  EXPECT_EQ(VLBaseLocationManager::sharedInstance(), overriding);
+  VLBaseLocationManager::toggleLocation(1);
+  EXPECT_EQ(VLBaseLocationManager::sharedInstance(), overriding);
+
+  VLBaseLocationManager::overrideSharedInstance(nullptr);
+  EXPECT_EQ(VLBaseLocationManager::sharedInstance(), VLAMapLocationManager::sharedManager());
+}
+
 // ---- Whether locating is open, and start-up
 
 struct PermissionCase {

@@ -388,6 +388,52 @@ TEST_P(FacadeTableTest, CallsNeitherClosureOnATransportFailure) {
 INSTANTIATE_TEST_SUITE_P(EveryFacadeMethod, FacadeTableTest, ::testing::ValuesIn(facadeCases()),
                          [](const auto& caseInfo) { return caseInfo.param.name; });
 
+// The trip calls whose callers must learn that a request ended without a reply.
+struct NoReplyCase {
+  std::string name;
+  std::function<void(Received&, OrderProgressAPI::NoReplyBlock)> call;
+};
+
+void PrintTo(const NoReplyCase& noReplyCase, std::ostream* os) {
+  *os << noReplyCase.name;
+}
+
+class NoReplyTest : public ApiFacadesTest, public ::testing::WithParamInterface<NoReplyCase> {};
+
+TEST_P(NoReplyTest, RunsTheNoReplyClosureOnlyForARequestThatEndedWithoutAReply) {
+  int noReplies = 0;
+  GetParam().call(received_, [&noReplies] { ++noReplies; });
+  GetParam().call(received_, [&noReplies] { ++noReplies; });
+  transport_->replyText(0, R"({"success":0,"error_code":4003})");
+  transport_->fail(1, TransportError{.kind = TransportError::Kind::Status, .status = 502});
+  loop_.runUntilIdle();
+
+  EXPECT_EQ(noReplies, 1);
+  EXPECT_EQ(received_.errors.size(), 1u);
+  EXPECT_TRUE(received_.successes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TripCalls, NoReplyTest,
+    ::testing::Values(NoReplyCase{"walkCompleteWithOrderID",
+                                  [](Received& r, OrderProgressAPI::NoReplyBlock noReply) {
+                                    OrderProgressAPI::walkCompleteWithOrderID(
+                                        kOrderId, "人民路", kPoint, r.success(), r.error(),
+                                        std::move(noReply));
+                                  }},
+                      NoReplyCase{"finishDetailWithOrderId",
+                                  [](Received& r, OrderProgressAPI::NoReplyBlock noReply) {
+                                    OrderProgressAPI::finishDetailWithOrderId(
+                                        kOrderId, kPoint, "人民路", r.success(), r.error(),
+                                        std::move(noReply));
+                                  }},
+                      NoReplyCase{"submitFeedBackWithOrderId",
+                                  [](Received& r, OrderProgressAPI::NoReplyBlock noReply) {
+                                    OrderProgressAPI::submitFeedBackWithOrderId(
+                                        kOrderId, 3, r.success(), r.error(), std::move(noReply));
+                                  }}),
+    [](const auto& caseInfo) { return caseInfo.param.name; });
+
 // A facade whose form lacks a value sends nothing and reports "暂无数据" afterwards.
 struct MissingCase {
   std::string name;
@@ -560,7 +606,8 @@ class RatingOverlayTest : public ApiFacadesTest {
   void submit() {
     OrderProgressAPI::submitFeedBackWithOrderId(
         kOrderId, 4, [this](Value, Value) { events_.push_back("success"); },
-        [this](const std::string& error) { events_.push_back("error " + error); });
+        [this](const std::string& error) { events_.push_back("error " + error); },
+        [this] { events_.push_back("no reply"); });
   }
 
   std::vector<std::string> events_;
@@ -578,7 +625,7 @@ TEST_F(RatingOverlayTest, HidesTheOverlayWithoutAReply) {
   submit();
   transport_->fail(transport_->lastIndex(), TransportError{});
   loop_.runUntilIdle();
-  EXPECT_EQ(events_, (std::vector<std::string>{"hide"}));
+  EXPECT_EQ(events_, (std::vector<std::string>{"hide", "no reply"}));
 }
 
 TEST_F(RatingOverlayTest, HidesTheOverlayWhenNothingWasSent) {

@@ -1,0 +1,83 @@
+#include "trip/RewardPage.h"
+
+#include <optional>
+#include <string>
+
+#include "app/OrderStatusSwitchManager.h"
+#include "app/location/BackGroundRuningUtil.h"
+#include "app/location/VLBaseLocationManager.h"
+#include "app/net/OrderProgressAPI.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AlertView.h"
+
+using platform::Value;
+
+namespace {
+
+std::shared_ptr<RewardPage> alive(const std::weak_ptr<platform::ui::ViewController>& weak) {
+  return std::dynamic_pointer_cast<RewardPage>(weak.lock());
+}
+
+}  // namespace
+
+void RewardPage::declareConnections(platform::ui::Connections& connections) {
+  connections.action("okClick:", &RewardPage::okClick);
+}
+
+void RewardPage::viewDidLoad() {
+  BaseVC::viewDidLoad();
+  setUpPage();
+  BackGroundRuningUtil::sharedManager()->setOrderId(order_ ? order_->order_id() : Value());
+  startLocating();
+}
+
+void RewardPage::okClick() {
+  getCityCoord();
+}
+
+void RewardPage::getCityCoord() {
+  startLocating();
+  const auto manager = VLBaseLocationManager::sharedInstance();
+  const auto fix = manager->currentLocation();
+  const platform::map::Coordinate at = fix ? fix->coordinate() : platform::map::Coordinate{0, 0};
+  city_center_coord_ = {at.latitude, at.longitude};
+  manager->reGeocodeWithCoordinate(
+      at, [weak = weak_from_this()](GeocodeResults results,
+                                    std::optional<platform::location::LocationError> /*error*/) {
+        auto self = alive(weak);
+        if (!self || results.empty() || !results.front() || !results.front()->reGeocode) return;
+        self->complete(results.front()->reGeocode->formattedAddress);
+      });
+}
+
+void RewardPage::complete(const std::string& address) {
+  platform::UserDefaults& defaults = platform::UserDefaults::standard();
+  defaults.setObject(address, "current_address");
+  defaults.synchronize();
+  if (completing_) return;
+  completing_ = true;
+  const auto weak = weak_from_this();
+  const auto ended = [weak] {
+    if (auto self = alive(weak)) self->completing_ = false;
+  };
+  OrderProgressAPI::walkCompleteWithOrderID(
+      order_ ? order_->order_id() : Value(), address, city_center_coord_,
+      [weak, ended](Value, Value) {
+        ended();
+        if (auto self = alive(weak)) self->completed();
+      },
+      [weak, ended](const std::string& /*error*/) {
+        ended();
+        if (auto self = alive(weak)) self->completionRefused();
+      },
+      ended);
+}
+
+void RewardPage::completed() {
+  BackGroundRuningUtil::sharedManager()->setOrderId(Value(0));
+  OrderStatusSwitchManager::jumpTOListeningOrderPageWithVC(shared_from_this());
+}
+
+void RewardPage::completionRefused() {
+  platform::ui::AlertView::create("错误提示", "网络传输出错！请退出程序！", {}, "确定")->show();
+}

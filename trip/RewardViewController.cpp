@@ -1,0 +1,25 @@
+#include "trip/RewardViewController.h"
+
+#include "app/location/VLBaseLocationManager.h"
+#include "trip/TripText.h"
+
+std::shared_ptr<RewardViewController> RewardViewController::create() {
+  return std::shared_ptr<RewardViewController>(new RewardViewController());
+}
+
+void RewardViewController::declareConnections(platform::ui::Connections& connections) {
+  RewardPage::declareConnections(connections);
+  connections.outlet("rewardPriceLabel", rewardPriceLabel_);
+  connections.outlet("okClickBtn", okClickBtn_);
+}
+
+void RewardViewController::setUpPage() {
+  if (auto label = rewardPriceLabel()) {
+    const float award = order() ? order()->award_price.floatValue() : 0.0F;
+    label->setText(TripText::fixed(award, 2) + "元");
+  }
+}
+
+void RewardViewController::startLocating() {
+  VLBaseLocationManager::sharedInstance()->startUpdatingLocation();
+}

@@ -1,0 +1,194 @@
+#include "trip/VLAppraiseViewController.h"
+
+#include <string>
+#include <utility>
+
+#include "app/OrderStatusSwitchManager.h"
+#include "app/model/Order.h"
+#include "app/model/Owner.h"
+#include "app/model/Walker.h"
+#include "app/net/OrderListeningAPI.h"
+#include "app/net/OrderProgressAPI.h"
+#include "app/ui/CRBoostView.h"
+#include "app/ui/KeyWindowRootView.h"
+#include "app/ui/Utility.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/services/ImageLoader.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Nib.h"
+#include "platform/ui/ProgressHUD.h"
+#include "trip/NetworkFailureOverlay.h"
+#include "trip/TripText.h"
+
+using platform::Value;
+using platform::ui::ControlState;
+using platform::ui::Image;
+using platform::ui::ProgressHUD;
+
+namespace {
+
+std::shared_ptr<Image> star(bool filled) {
+  return Image::named(filled ? "fill_star" : "empty_star");
+}
+
+// The same order, its ids compared as numbers.
+bool isOrder(const Value& id, const Value& wanted) {
+  return !id.isNil() && !wanted.isNil() && id.doubleValue() == wanted.doubleValue();
+}
+
+}  // namespace
+
+std::shared_ptr<VLAppraiseViewController> VLAppraiseViewController::create() {
+  std::shared_ptr<VLAppraiseViewController> screen(new VLAppraiseViewController());
+  platform::ui::Nib::initWithNibName(*screen, kClassName);
+  return screen;
+}
+
+void VLAppraiseViewController::declareConnections(platform::ui::Connections& connections) {
+  connections.outlet("userImage", userImage_);
+  connections.outlet("lblUserName", lblUserName_);
+  for (int i = 0; i < kStars; ++i) {
+    const std::string number = std::to_string(i + 1);
+    connections.outlet("historyScoreImage" + number, historyScoreImages_[i]);
+    connections.outlet("scoreImage" + number, scoreImages_[i]);
+  }
+  connections.outlet("btnSubmit", btnSubmit_);
+  connections.action("btnSubmitOnClick:", &VLAppraiseViewController::btnSubmitOnClick);
+}
+
+void VLAppraiseViewController::viewDidLoad() {
+  setTitle("订单评价");
+  setRating(1);
+  if (auto portrait = userImage_.lock()) {
+    CRBoost::view::setCornerRadius(portrait, CRBoost::view::width(portrait) / 2);
+  }
+  if (auto name = lblUserName_.lock()) name->setText("");
+  for (const auto& slot : scoreImages_) {
+    auto button = slot.lock();
+    if (!button) continue;
+    button->addTarget(
+        this, "btnRatingOnClick:",
+        [weak = weak_from_this()](platform::ui::Control& sender) {
+          if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
+            self->btnRatingOnClick(sender);
+          }
+        },
+        platform::ui::ControlEvents::TouchUpInside);
+  }
+  initArguments();
+}
+
+void VLAppraiseViewController::initArguments() {
+  const auto weak = weak_from_this();
+  OrderListeningAPI::orderDetailWithOrderID(
+      order_id_,
+      [weak](Value orders, Value) {
+        if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
+          self->showOrder(orders);
+        }
+      },
+      [weak](const std::string& /*error*/) {
+        auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock());
+        if (!self) return;
+        if (auto name = self->lblUserName_.lock()) name->setText("");
+        NetworkFailureOverlay::show();
+      });
+}
+
+void VLAppraiseViewController::showOrder(const Value& orders) {
+  if (!orders.isList()) return;
+  std::shared_ptr<Order> order;
+  for (const Value& entry : orders.list()) {
+    auto candidate = entry.objectAs<Order>();
+    if (candidate && isOrder(candidate->order_id(), order_id_)) {
+      order = candidate;
+      break;
+    }
+  }
+  if (!order) return;
+  const auto walker = order->walker.objectAs<Walker>();
+  if (auto name = lblUserName_.lock()) {
+    name->setText(walker ? TripText::field(walker->name) : std::string());
+  }
+  if (auto portrait = userImage_.lock()) {
+    platform::services::ImageLoader::shared().setImage(
+        portrait, walker ? TripText::field(walker->portrait) : std::string(), nullptr,
+        platform::services::ImageLoadOptions::None);
+  }
+  const auto owner = order->owner.objectAs<Owner>();
+  setHistoryRating(owner ? owner->rating.integerValue() : 0);
+}
+
+void VLAppraiseViewController::setRating(std::int64_t rating) {
+  rating_ = rating;
+  for (int i = 0; i < kStars; ++i) {
+    if (auto button = scoreImages_[i].lock())
+      button->setImage(star(i < rating), ControlState::Normal);
+  }
+}
+
+void VLAppraiseViewController::setHistoryRating(std::int64_t historyRating) {
+  history_rating_ = historyRating;
+  if (historyRating < 1) return;
+  for (int i = 0; i < kStars; ++i) {
+    if (auto image = historyScoreImages_[i].lock()) image->setImage(star(i < historyRating));
+  }
+}
+
+void VLAppraiseViewController::btnRatingOnClick(platform::ui::Control& sender) {
+  setRating(sender.tag());
+}
+
+void VLAppraiseViewController::btnSubmitOnClick(platform::ui::Control& sender) {
+  auto hud = ProgressHUD::showHUDAddedTo(keyWindowRootView(), true);
+  if (hud) hud->setLabelText("提交中");
+  hud_ = hud;
+  sender.setUserInteractionEnabled(false);
+  submitting_button_ = std::static_pointer_cast<platform::ui::Control>(sender.shared_from_this());
+  const auto weak = weak_from_this();
+  const auto failed = [weak] {
+    if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
+      self->submissionFailed();
+    }
+  };
+  OrderProgressAPI::submitFeedBackWithOrderId(
+      order_id_, rating_,
+      [weak](Value, Value) {
+        if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
+          self->submitted();
+        }
+      },
+      [failed](const std::string& /*error*/) { failed(); }, failed);
+}
+
+void VLAppraiseViewController::submitted() {
+  if (auto hud = hud_.lock()) {
+    hud->setLabelText("评价成功");
+    hud->hide(true);
+  }
+  platform::dispatch::after(kBackToListeningSeconds, [weak = weak_from_this()] {
+    auto self = weak.lock();
+    if (!self) return;
+    OrderStatusSwitchManager::setToRootVC(Utility::controllerWithIdentifier("ListeningOrderVC"),
+                                          self);
+  });
+}
+
+void VLAppraiseViewController::submissionFailed() {
+  if (auto hud = hud_.lock()) {
+    hud->setLabelText("评价失败，稍候再试");
+    hud->hide(true, kFailureSeconds);
+  }
+  platform::dispatch::after(kFailureSeconds, [button = submitting_button_] {
+    if (auto again = button.lock()) again->setUserInteractionEnabled(true);
+  });
+}
+
+void VLAppraiseViewController::viewWillAppear(bool /*animated*/) {
+  if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
+}
+
+void VLAppraiseViewController::viewWillDisappear(bool /*animated*/) {
+  if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
+}

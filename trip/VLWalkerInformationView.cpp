@@ -1,0 +1,132 @@
+#include "trip/VLWalkerInformationView.h"
+
+#include <utility>
+
+#include "app/model/Bill.h"
+#include "app/model/Walker.h"
+#include "app/ui/CRBoostView.h"
+#include "app/ui/LoadNib.h"
+#include "platform/services/ImageLoader.h"
+#include "platform/ui/Image.h"
+#include "trip/TripText.h"
+
+using platform::ui::Image;
+
+namespace {
+
+constexpr std::int64_t kStatusLoaded = 3;
+constexpr std::int64_t kStatusDelivered = 5;
+constexpr double kWalkerViewCornerRadius = 3.0;
+
+std::shared_ptr<Image> stepImage(bool reached) {
+  return Image::named(reached ? "icon_step1_blue" : "icon_step1_gray");
+}
+
+void showText(const std::shared_ptr<platform::ui::Label>& label, std::string text) {
+  if (label) label->setText(std::move(text));
+}
+
+}  // namespace
+
+std::shared_ptr<VLWalkerInformationView> VLWalkerInformationView::create() {
+  return std::shared_ptr<VLWalkerInformationView>(new VLWalkerInformationView());
+}
+
+std::shared_ptr<VLWalkerInformationView> VLWalkerInformationView::walkerInformationView() {
+  return LoadNib::loadFramNib<VLWalkerInformationView>(kNibName);
+}
+
+void VLWalkerInformationView::declareConnections(platform::ui::Connections& connections) {
+  connections.outlet("btnUserPhoto", btnUserPhoto_);
+  connections.outlet("lblStartAddress", lblStartAddress_);
+  connections.outlet("lblEndAddress", lblEndAddress_);
+  connections.outlet("lblDriverName", lblDriverName_);
+  connections.outlet("walkerView", walkerView_);
+  connections.outlet("lblDistance", lblDistance_);
+  connections.outlet("lblOtherFee", lblOtherFee_);
+  connections.outlet("lblDistanceCost", lblDistanceCost_);
+  connections.outlet("startAddressImage", startAddressImage_);
+  connections.outlet("endAddressImage", endAddressImage_);
+  connections.action("btnUserPhotoOnClick:", &VLWalkerInformationView::btnUserPhotoOnClick);
+}
+
+void VLWalkerInformationView::awakeFromNib() {
+  if (auto detail = walkerView()) {
+    detail->setHidden(true);
+    detail->layer().cornerRadius = kWalkerViewCornerRadius;
+  }
+  if (auto photo = btnUserPhoto()) {
+    CRBoost::view::setCornerRadius(photo, CRBoost::view::height(photo) / 2);
+  }
+  map_click_observer_ = platform::NotificationCenter::defaultCenter().addObserver(
+      kNotificationOrderProgressMapViewOnClick,
+      [weak = std::weak_ptr<View>(weak_from_this())](const platform::Notification&) {
+        if (auto panel = std::static_pointer_cast<VLWalkerInformationView>(weak.lock())) {
+          panel->onNotifiedMapViewOnClick();
+        }
+      });
+}
+
+void VLWalkerInformationView::setPassengerEntity(
+    std::shared_ptr<VLPassengerEntity> passengerEntity) {
+  passenger_entity_ = std::move(passengerEntity);
+  const std::shared_ptr<Order> order = passenger_entity_ ? passenger_entity_->order : nullptr;
+  const auto walker = order ? order->walker.objectAs<Walker>() : nullptr;
+  if (auto photo = btnUserPhoto()) {
+    using platform::services::ImageLoadOptions;
+    platform::services::ImageLoader::shared().setImage(
+        photo, platform::ui::ControlState::Normal,
+        walker ? TripText::field(walker->portrait) : std::string(), Image::named("default_user"),
+        ImageLoadOptions::RetryFailed | ImageLoadOptions::LowPriority);
+  }
+  showText(lblDriverName(), walker ? TripText::field(walker->name) : std::string());
+  showText(lblStartAddress(),
+           passenger_entity_ ? TripText::field(passenger_entity_->startAddress) : std::string());
+  showText(lblEndAddress(),
+           passenger_entity_ ? TripText::field(passenger_entity_->endAddress) : std::string());
+  showEstimate();
+  showSteps();
+}
+
+void VLWalkerInformationView::showEstimate() {
+  const std::shared_ptr<Order> order = passenger_entity_ ? passenger_entity_->order : nullptr;
+  const auto estimate = order ? order->estimate_bill.objectAs<Bill>() : nullptr;
+  const auto shown = [&estimate](platform::Value Bill::*amount) {
+    return TripText::fixed(estimate ? ((*estimate).*amount).floatValue() : 0.0F, 1);
+  };
+  showText(lblDistance(), shown(&Bill::distance));
+  showText(lblOtherFee(), shown(&Bill::other_fee));
+  showText(lblDistanceCost(), shown(&Bill::total));
+}
+
+void VLWalkerInformationView::showSteps() {
+  const std::int64_t status = passenger_entity_ && passenger_entity_->order
+                                  ? passenger_entity_->order->status.integerValue()
+                                  : 0;
+  if (auto start = startAddressImage()) start->setImage(stepImage(status > kStatusLoaded));
+  if (auto end = endAddressImage()) end->setImage(stepImage(status > kStatusDelivered));
+}
+
+void VLWalkerInformationView::switchWalkerViewStatus() {
+  const auto detail = walkerView();
+  if (!detail) return;
+  const bool showing = detail->isHidden();
+  detail->setAlpha(showing ? 0 : 1);
+  const std::weak_ptr<View> weak = detail;
+  View::animate(
+      kFadeSeconds,
+      [weak, showing] {
+        if (auto view = weak.lock()) view->setAlpha(showing ? 1 : 0);
+      },
+      [weak, showing](bool) {
+        if (auto view = weak.lock()) view->setHidden(!showing);
+      });
+}
+
+void VLWalkerInformationView::btnUserPhotoOnClick() {
+  switchWalkerViewStatus();
+}
+
+void VLWalkerInformationView::onNotifiedMapViewOnClick() {
+  if (auto detail = walkerView(); detail && !detail->isHidden()) switchWalkerViewStatus();
+}
