@@ -14,24 +14,16 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "account/AccountClasses.h"
-#include "app/StartupSeams.h"
-#include "app/VLAppDelegate.h"
-#include "app/net/VLNetworkManager.h"
-#include "app/store/VLCityManager.h"
+#include "app/WholeApplication.h"
 #include "bench/ClosedPort.h"
 #include "bench/PairedRun.h"
-#include "dispatch/DispatchClasses.h"
 #include "platform/device/ScreenRenderer.h"
 #include "platform/ui/Application.h"
 #include "tests/platform/foundation/ScopedEnvironment.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
-#include "trip/TripClasses.h"
-#include "wallet/WalletClasses.h"
 
 extern char** environ;
 
@@ -43,8 +35,7 @@ using platform::testing::TempFolder;
 
 constexpr double kFirstScreenLimitMs = 50;
 constexpr double kResidentLimitMb = 30;
-// The welcome screen, by its login button.
-constexpr std::string_view kWelcomeScreen = "btnLogin";
+constexpr std::string_view kWelcomeScreen = "homeVC";
 
 // Every server address points at a closed local port, for the whole program.
 class NoServer final {
@@ -77,20 +68,11 @@ long residentKb() {
   return 0;
 }
 
-// The start as the varlo executable makes it: the delegate, the screens' classes after its own
-// registrations, its hooks, then the launch, then the screen.
+// The start as the varlo executable makes it: the whole application, then the launch, then the
+// screen.
 Launch launchAndRender() {
   const auto start = std::chrono::steady_clock::now();
-  auto delegate = VLAppDelegate::create();
-  DispatchClasses::registerAll();
-  TripClasses::registerAll();
-  AccountClasses::registerAll();
-  WalletClasses::registerAll();
-  StartupSeams& seams = StartupSeams::shared();
-  seams.loadAllCity = &VLCityManager::loadAllCity;
-  seams.startMonitoringNetworkActivity = &VLNetworkManager::startMonitoringNetworkActivity;
-  seams.checkAppUpdate = &VLNetworkManager::checkAppUpdate;
-  platform::ui::Application::shared().run(std::move(delegate));
+  platform::ui::Application::shared().run(WholeApplication::create());
   const std::string screen = platform::device::ScreenRenderer::render();
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   return {elapsed.count(), residentKb(), screen.find(kWelcomeScreen) != std::string::npos};

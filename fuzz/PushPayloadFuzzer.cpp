@@ -19,13 +19,12 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountClasses.h"
 #include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
+#include "app/WholeApplication.h"
 #include "app/model/CommonTools.h"
 #include "app/model/Order.h"
 #include "app/net/AFNHelper.h"
-#include "dispatch/DispatchClasses.h"
 #include "fuzz/ReadBack.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Directories.h"
@@ -41,8 +40,6 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "tests/platform/foundation/TestFiles.h"
-#include "trip/TripClasses.h"
-#include "wallet/WalletClasses.h"
 
 namespace {
 
@@ -91,12 +88,8 @@ class Device final {
     AFNHelper::setTransport(transport);
     clock_->set(kNow);
 
+    WholeApplication::registerScreens();
     auto delegate = VLAppDelegate::create();
-    // As the device registers them: the screens built replace the delegate's stand-ins.
-    DispatchClasses::registerAll();
-    TripClasses::registerAll();
-    AccountClasses::registerAll();
-    WalletClasses::registerAll();
     Application::shared().run(
         delegate,
         {{std::string(platform::ui::kLaunchOptionsRemoteNotificationKey), Value(payload)}});
