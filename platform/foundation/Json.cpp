@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 #include <utility>
 
 #include "platform/foundation/DictionaryBuilder.h"
@@ -29,10 +30,21 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The text with a fraction given to every integer of 19 digits or more, so that simdjson, which
-// refuses integers beyond 64 bits, reads them as doubles as the platform does.
+// Whether an integer's text (a sign, then digits) names a value of the 64-bit range simdjson
+// reads: signed below zero, unsigned from zero.
+bool fitsSixtyFourBits(std::string_view integer) {
+  const char* const end = integer.data() + integer.size();
+  if (integer.starts_with('-')) {
+    std::int64_t value = 0;
+    return std::from_chars(integer.data(), end, value).ec == std::errc();
+  }
+  std::uint64_t value = 0;
+  return std::from_chars(integer.data(), end, value).ec == std::errc();
+}
+
+// The text with a fraction given to every integer beyond 64 bits, so that simdjson, which
+// refuses them, reads them as doubles as the platform does; every other number stays as it is.
 std::string withLongIntegersAsDoubles(std::string_view text) {
-  constexpr std::size_t kLongDigits = 19;
   constexpr std::string_view kDigits = "0123456789";
   constexpr std::string_view kFractionOrExponent = ".eE";
   constexpr std::string_view kNumberCharacters = "0123456789.eE+-";
@@ -54,7 +66,7 @@ std::string withLongIntegersAsDoubles(std::string_view text) {
       out.append(text.substr(i, end - i));
       const bool integer =
           end == text.size() || kFractionOrExponent.find(text[end]) == std::string_view::npos;
-      if (integer && end - digits >= kLongDigits) out += ".0";
+      if (integer && !fitsSixtyFourBits(text.substr(i, end - i))) out += ".0";
       i = std::min(text.find_first_not_of(kNumberCharacters, end), text.size());
       out.append(text.substr(end, i - end));
     } else {

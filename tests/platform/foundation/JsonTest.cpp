@@ -90,7 +90,8 @@ TEST(JsonTest, ALargeObjectReadsAsSetWouldBuildIt) {
 
 TEST(JsonTest, IntegersBeyondSixtyFourBitsAreDoublesAndTheRestIsUntouched) {
   const Value list = Json::parse(R"([123456789012345678901234567890, -9223372036854775809,)"
-                                 R"( "12345678901234567890123", 0.12345678901234567890123, 7])")
+                                 R"( "12345678901234567890123", 0.12345678901234567890123, 7,)"
+                                 R"( 9223372036854775807, -9223372036854775808])")
                          .value();
   EXPECT_TRUE(list.at(0).isDouble());
   EXPECT_DOUBLE_EQ(list.at(0).doubleValue(), 1.2345678901234568e29);
@@ -98,6 +99,8 @@ TEST(JsonTest, IntegersBeyondSixtyFourBitsAreDoublesAndTheRestIsUntouched) {
   EXPECT_EQ(list.at(2), Value("12345678901234567890123"));
   EXPECT_DOUBLE_EQ(list.at(3).doubleValue(), 0.12345678901234568);
   EXPECT_EQ(list.at(4), Value(7));
+  EXPECT_EQ(list.at(5), Value(std::numeric_limits<std::int64_t>::max()));
+  EXPECT_EQ(list.at(6), Value(std::numeric_limits<std::int64_t>::min()));
 }
 
 TEST(JsonTest, AByteOrderMarkBeforeTheTextIsSkipped) {
