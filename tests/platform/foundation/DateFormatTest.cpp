@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MalformedCase{"2024-13-01 00:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-00-01 00:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2023-02-29 00:00:00", "yyyy-MM-dd HH:mm:ss"},
+                      MalformedCase{"2024-02-30 00:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-04-31 00:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-01-01 24:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-01-01 00:60:00", "yyyy-MM-dd HH:mm:ss"},
