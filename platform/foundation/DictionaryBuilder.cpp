@@ -14,8 +14,7 @@ Value& DictionaryBuilder::slot(std::string_view key) {
   std::vector<Dictionary::Entry>& entries = dictionary_.entries_;
   if (index_.full()) return dictionary_.slot(key);
   const auto keyAt = [&entries](std::size_t i) -> std::string_view { return entries[i].first; };
-  if (const auto at = index_.find(key, keyAt)) return entries[*at].second;
-  index_.add(key, entries.size());
+  if (const auto at = index_.findOrAdd(key, entries.size(), keyAt)) return entries[*at].second;
   return entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>())
       .second;
 }

@@ -44,6 +44,20 @@ class KeyIndex final {
     return std::nullopt;
   }
 
+  // find(), and when `key` is missing, add() at `position` (the index must not be full): one hash
+  // and one probe for both, as a parser needs for every member it reads.
+  template <class KeyAt>
+  std::optional<std::size_t> findOrAdd(std::string_view key, std::size_t position, KeyAt keyAt) {
+    std::size_t slot = home(key);
+    for (; slots_[slot] != 0; slot = (slot + 1) % kSlots) {
+      const std::size_t at = slots_[slot] - 1U;
+      if (same(keyAt(at), key)) return at;
+    }
+    slots_[slot] = static_cast<std::uint8_t>(position + 1);
+    ++count_;
+    return std::nullopt;
+  }
+
   bool full() const { return count_ == kCapacity; }
 
   // Whether two texts are equal; for keys a few words long, without a call to compare memory.
