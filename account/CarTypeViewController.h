@@ -4,10 +4,9 @@
 // or the fare standard of the side menu (fromPage 2, "资费标准": read-only). It lists the cached
 // car types.
 //
-//   auto list = std::dynamic_pointer_cast<CarTypeViewController>(
-//       Storyboard::storyboardWithName("Main_iPhone")
-//           ->instantiateViewControllerWithIdentifier("carTypeVC"));
-//   list->setFromPage(CarTypeViewController::kFromProfile);
+//   auto list = Storyboard::storyboardWithName("Main_iPhone")
+//                   ->instantiateViewControllerWithIdentifier("carTypeVC");
+//   FromPageScreen::hand(list, CarTypeViewController::kFromProfile);
 //   profile->presentViewController(list, true);
 //
 // Main thread only.
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FromPageScreen.h"
 #include "app/model/WalkerType.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
@@ -28,19 +28,18 @@
 class CarTypeViewController final : public platform::ui::ViewController,
                                     public platform::ui::LayoutOwner,
                                     public platform::ui::TableViewDataSource,
-                                    public platform::ui::TableViewDelegate {
+                                    public platform::ui::TableViewDelegate,
+                                    public FromPageScreen {
  public:
   static constexpr const char* kClassName = "CarTypeViewController";
   static constexpr const char* kIdentifier = "carTypeVC";
-  static constexpr std::int64_t kFromProfile = 1;
-  static constexpr std::int64_t kFromSideMenu = 2;
   static constexpr const char* kChoiceTitle = "车型选择";
   static constexpr const char* kFareTitle = "资费标准";
 
   static std::shared_ptr<CarTypeViewController> create();
 
   std::int64_t fromPage() const { return from_page_; }
-  void setFromPage(std::int64_t fromPage) { from_page_ = fromPage; }
+  void setFromPage(std::int64_t fromPage) override { from_page_ = fromPage; }
   const std::vector<std::shared_ptr<WalkerType>>& carTypeArray() const { return car_types_; }
   std::shared_ptr<platform::ui::TableView> tableView() const { return table_.lock(); }
   std::shared_ptr<platform::ui::Label> pageTitileTxt() const { return page_title_.lock(); }

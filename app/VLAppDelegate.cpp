@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "app/AppClasses.h"
 #include "app/LoadingOverlay.h"
 #include "app/OrderScreen.h"
 #include "app/PushMessage.h"
@@ -69,7 +68,6 @@ void ensureInstanceIdentifier() {
 }  // namespace
 
 std::shared_ptr<VLAppDelegate> VLAppDelegate::create() {
-  AppClasses::registerAll();
   return std::shared_ptr<VLAppDelegate>(new VLAppDelegate());
 }
 

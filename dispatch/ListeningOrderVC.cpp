@@ -4,15 +4,20 @@
 #include <numbers>
 #include <utility>
 
+#include "app/AnnouncementScreen.h"
+#include "app/FromPageScreen.h"
 #include "app/OrderStatusSwitchManager.h"
 #include "app/location/VLBaseLocationManager.h"
 #include "app/model/VLPassengerEntity.h"
 #include "app/model/Walker.h"
 #include "app/net/OrderListeningAPI.h"
+#include "app/net/OtherAPI.h"
 #include "app/net/ResponseModel.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "app/ui/Utility.h"
 #include "dispatch/BroadcastOrder.h"
 #include "dispatch/OrderTime.h"
+#include "dispatch/PopOutNotice.h"
 #include "dispatch/ReceivedOrdersCell.h"
 #include "dispatch/ReplyValues.h"
 #include "dispatch/VLListeningPassengerCell.h"
@@ -22,6 +27,9 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PanGestureRecognizer.h"
+#include "platform/ui/ScreenEdgePanGestureRecognizer.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextAlignment.h"
 
 using platform::Dictionary;
@@ -30,7 +38,9 @@ using platform::UserDefaults;
 using platform::Value;
 using platform::ui::AlertView;
 using platform::ui::Connections;
+using platform::ui::Control;
 using platform::ui::ControlState;
+using platform::ui::GestureRecognizer;
 using platform::ui::IndexPath;
 using platform::ui::NavigationController;
 using platform::ui::Rect;
@@ -93,8 +103,12 @@ void ListeningOrderVC::declareConnections(Connections& c) {
   c.outlet("topView", top_view_);
   c.outlet("bottomView", bottom_view_);
   c.outlet("popOutBtn", pop_out_btn_);
+  c.outlet("sideMenuBtn", side_menu_btn_);
   c.action("startReceivingClick:", &ListeningOrderVC::startReceivingClick);
   c.action("stopReceivingClick:", &ListeningOrderVC::stopReceivingClick);
+  c.action("showSideMenu:", &ListeningOrderVC::showSideMenu);
+  c.action("checkPopOutClick:", &ListeningOrderVC::checkPopOutClick);
+  c.action("closePopOutView:", &ListeningOrderVC::closePopOutView);
 }
 
 // ---- Appearance
@@ -467,12 +481,19 @@ void ListeningOrderVC::cancelOrderBeforeBothConfirmed(const Notification& notifi
 // ---- The order table
 
 std::int64_t ListeningOrderVC::numberOfRowsInSection(TableView& table, std::int64_t /*section*/) {
+  if (&table == side_menu_table_view_.lock().get()) return SideMenuRows::kRowCount;
   if (&table != received_order_table_view_.lock().get()) return 0;
   return static_cast<std::int64_t>(order_array_.size());
 }
 
 std::shared_ptr<TableViewCell> ListeningOrderVC::cellForRowAtIndexPath(TableView& table,
                                                                        const IndexPath& path) {
+  if (&table == side_menu_table_view_.lock().get()) {
+    const std::weak_ptr<ListeningOrderVC> weak = self();
+    return SideMenuRows::cellForRow(table, path, this, [weak](Control& sender) {
+      if (const auto screen = weak.lock()) screen->logOutClick(sender);
+    });
+  }
   const auto row = static_cast<std::size_t>(path.row);
   if (row >= order_array_.size()) return nullptr;
   const std::shared_ptr<Order>& order = order_array_[row];
@@ -500,19 +521,21 @@ std::shared_ptr<TableViewCell> ListeningOrderVC::cellForRowAtIndexPath(TableView
   return card;
 }
 
-double ListeningOrderVC::heightForRowAtIndexPath(TableView& /*table*/, const IndexPath& /*path*/) {
+double ListeningOrderVC::heightForRowAtIndexPath(TableView& table, const IndexPath& path) {
+  if (&table == side_menu_table_view_.lock().get()) return SideMenuRows::heightForRow(path.row);
   return isPassengerDriver() ? VLListeningPassengerCell::rowHeight() : kFreightRowHeight;
 }
 
 void ListeningOrderVC::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
+  if (&table == side_menu_table_view_.lock().get()) {
+    menuRowSelected(table, path);
+    return;
+  }
   table.deselectRowAtIndexPath(path, true);
 }
 
 void ListeningOrderVC::listeningPassengerDidActionClick(VLListeningPassengerCell& /*cell*/) {
-  const auto navigation = navigationController();
-  const auto screen = platform::ui::ClassRegistry::makeViewController(
-      OrderStatusSwitchManager::kPassengerProgressClass);
-  if (navigation && screen) navigation->pushViewController(screen, true);
+  pushScreen(OrderStatusSwitchManager::kPassengerProgressClass);
 }
 
 // ---- Alerts
@@ -523,9 +546,132 @@ void ListeningOrderVC::clickedButtonAtIndex(AlertView& alert, int buttonIndex) {
     OrderStatusSwitchManager::jumpToHomeWithVC(nullptr);
     return;
   }
-  if (alert.tag() == kNotApprovedAlertTag && buttonIndex == 1) {
-    const auto navigation = navigationController();
-    const auto profile = platform::ui::ClassRegistry::makeViewController(kProfileClass);
-    if (navigation && profile) navigation->pushViewController(profile, true);
+  if (alert.tag() == kNotApprovedAlertTag && buttonIndex == 1) pushScreen(kProfileClass);
+}
+
+void ListeningOrderVC::pushScreen(std::string_view className) {
+  const auto navigation = navigationController();
+  const auto screen = platform::ui::ClassRegistry::makeViewController(className);
+  if (navigation && screen) navigation->pushViewController(screen, true);
+}
+
+// ---- The side menu
+
+void ListeningOrderVC::setUpSideMenu() {
+  const auto menu = side_menu_table_view_.lock();
+  if (menu) {
+    menu->setDataSource(self());
+    menu->setDelegate(self());
   }
+  side_menu_.attach(menu, blur_view_.lock());
+}
+
+void ListeningOrderVC::installMenuGestures() {
+  const std::weak_ptr<ListeningOrderVC> weak = self();
+  const auto drag = [weak](GestureRecognizer& gesture) {
+    if (const auto screen = weak.lock()) screen->panGestureAction(gesture);
+  };
+  const auto addPan = [this, &drag](const std::shared_ptr<View>& view,
+                                    std::shared_ptr<platform::ui::PanGestureRecognizer> pan,
+                                    bool delegated) {
+    if (!view) return;
+    pan->addTarget(this, "panGestureAction:", drag);
+    if (delegated) pan->setDelegate(self());
+    view->addGestureRecognizer(pan);
+  };
+  addPan(side_menu_table_view_.lock(), platform::ui::PanGestureRecognizer::create(), false);
+  addPan(view(), platform::ui::ScreenEdgePanGestureRecognizer::create(platform::ui::RectEdge::Left),
+         true);
+  const auto veil = blur_view_.lock();
+  if (!veil) return;
+  veil->setUserInteractionEnabled(true);
+  addPan(veil, platform::ui::PanGestureRecognizer::create(), true);
+  const auto tap = platform::ui::TapGestureRecognizer::create();
+  tap->addTarget(this, "tapGestureAction:", [weak](GestureRecognizer&) {
+    if (const auto screen = weak.lock()) screen->tapGestureAction();
+  });
+  veil->addGestureRecognizer(tap);
+}
+
+void ListeningOrderVC::showMenuTableView() {
+  if (sideMenuState() == SideMenuDrawer::kClosed) setSideMenuState(SideMenuDrawer::kOpen);
+}
+
+void ListeningOrderVC::panGestureAction(GestureRecognizer& gesture) {
+  side_menu_.drag(gesture.state(), gesture.locationInView(view().get()).x);
+}
+
+void ListeningOrderVC::menuRowSelected(TableView& menu, const IndexPath& path) {
+  if (const auto selected = menu.indexPathForSelectedRow()) {
+    menu.deselectRowAtIndexPath(*selected, true);
+  }
+  // The header and the log-out row open nothing; the menu stays as it is either way.
+  if (const SideMenuRows::Entry* entry = SideMenuRows::entryAt(path.row)) openMenuEntry(*entry);
+}
+
+void ListeningOrderVC::openMenuEntry(const SideMenuRows::Entry& entry) {
+  if (entry.opening == SideMenuRows::Opening::PushedClass) {
+    pushScreen(entry.screen);
+    return;
+  }
+  const auto screen = Utility::controllerWithIdentifier(entry.screen);
+  if (!screen) return;
+  if (entry.fromPage != 0) FromPageScreen::hand(screen, entry.fromPage);
+  presentViewController(screen, true);
+}
+
+void ListeningOrderVC::logOutClick(Control& sender) {
+  sender.setUserInteractionEnabled(false);
+  stopPoll();
+  OrderStatusSwitchManager::jumpToHomeWithVC(self());
+}
+
+// ---- The pop-out notice
+
+void ListeningOrderVC::popNotification() {
+  const std::weak_ptr<ListeningOrderVC> weak = self();
+  OtherAPI::getAnnouncementWithSuccessBlock(
+      [weak](Value list, Value) {
+        if (const auto screen = weak.lock()) screen->noticesArrived(list);
+      },
+      [](const std::string&) {});
+}
+
+void ListeningOrderVC::noticesArrived(const Value& list) {
+  for (const Value& entry : list.at(0).list()) {
+    const auto notice = entry.objectAs<Announcement>();
+    if (notice && PopOutNotice::mayPopOut(*notice)) checkIfNeedsPopOut(notice);
+  }
+}
+
+void ListeningOrderVC::checkIfNeedsPopOut(const std::shared_ptr<Announcement>& announcement) {
+  const std::weak_ptr<ListeningOrderVC> weak = self();
+  PopOutNotice::checkIfNeedsPopOut(announcement,
+                                   [weak](const std::shared_ptr<Announcement>& shown,
+                                          const std::shared_ptr<platform::ui::Image>& picture) {
+                                     if (const auto screen = weak.lock())
+                                       screen->showPopOut(shown, picture);
+                                   });
+}
+
+void ListeningOrderVC::showPopOut(const std::shared_ptr<Announcement>& announcement,
+                                  const std::shared_ptr<platform::ui::Image>& picture) {
+  if (const auto image = pop_out_image_.lock()) image->setImage(picture);
+  if (const auto notice = pop_out_view_.lock()) {
+    notice->setHidden(false);
+    view()->bringSubviewToFront(notice);
+  }
+  announcement_ = announcement;
+}
+
+void ListeningOrderVC::checkPopOutClick() {
+  closePopOutView();
+  const auto page = Utility::controllerWithIdentifier(kAnnouncementPage);
+  if (!page) return;
+  AnnouncementScreen::hand(page, announcement_);
+  presentViewController(page, true);
+}
+
+void ListeningOrderVC::closePopOutView() {
+  if (const auto notice = pop_out_view_.lock()) notice->setHidden(true);
 }

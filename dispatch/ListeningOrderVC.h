@@ -3,7 +3,9 @@
 // and a spinning image, and sees the orders offered to him as a table of order cards. A 10 s poll
 // of "walker/available-orders" rebuilds the list and has each new order read aloud once; pushes
 // add single orders between polls. The poll and the push "beetedOrder" also find the driver's own
-// open order and move him to the screen that order needs.
+// open order and move him to the screen that order needs. A side menu slides in from the left
+// edge (the driver's header, his profile and five other screens, and the log-out), and an
+// announcement of the service with a picture pops out over the screen once ever.
 //
 //   OrderStatusSwitchManager::jumpTOListeningOrderPageWithVC(nullptr);   // the usual way in
 //   auto screen = Storyboard::storyboardWithName("Main_iPhone")
@@ -17,18 +19,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/BaseVC.h"
 #include "app/location/BackGroundRuningUtil.h"
+#include "app/model/Announcement.h"
 #include "app/model/Order.h"
 #include "dispatch/OrderGrabs.h"
+#include "dispatch/SideMenuDrawer.h"
+#include "dispatch/SideMenuRows.h"
 #include "dispatch/VLListeningPassengerCellDelegate.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutOwner.h"
 #include "platform/ui/TableView.h"
@@ -38,6 +47,7 @@ class ListeningOrderVC final : public BaseVC,
                                public platform::ui::TableViewDataSource,
                                public platform::ui::TableViewDelegate,
                                public platform::ui::AlertViewDelegate,
+                               public platform::ui::GestureRecognizerDelegate,
                                public VLListeningPassengerCellDelegate {
  public:
   static constexpr const char* kStoryboardIdentifier = "ListeningOrderVC";
@@ -51,6 +61,7 @@ class ListeningOrderVC final : public BaseVC,
   static constexpr const char* kOffDutyTitle = "出车";
   static constexpr const char* kSpinningImage = "btn_mian_map_middle";
   static constexpr const char* kStillImage = "bg_noprogress";
+  static constexpr const char* kAnnouncementPage = "announceDetailVC";
   static constexpr const char* kSpinAnimationKey = "kSpinAnimationKey";
   static constexpr platform::TimeInterval kSwitchSlideSeconds = 1.0;
   static constexpr platform::TimeInterval kSpinSeconds = 2.0;
@@ -94,7 +105,42 @@ class ListeningOrderVC final : public BaseVC,
   // The values of a dictionary of orders, in the order of its keys.
   static std::vector<std::shared_ptr<Order>> dictionaryToArray(const platform::Dictionary& orders);
 
-  // ---- Table
+  // ---- Side menu (the states are SideMenuDrawer's)
+  std::uint64_t sideMenuState() const { return side_menu_.sideMenuState(); }
+  void setSideMenuState(std::uint64_t state) { side_menu_.setSideMenuState(state); }
+  bool showBlurView() const { return side_menu_.showBlurView(); }
+  void setShowBlurView(bool show) { side_menu_.setShowBlurView(show); }
+  void moveView(const std::shared_ptr<platform::ui::View>& view, bool show) {
+    side_menu_.moveView(view, show);
+  }
+  // The menu button.
+  void showSideMenu() { showMenuTableView(); }
+  // Opens the menu when it is closed.
+  void showMenuTableView();
+  // A tap on the veil closes the menu.
+  void tapGestureAction() { setSideMenuState(SideMenuDrawer::kClosed); }
+  // A pan on the menu, from the screen's left edge or on the veil drags the menu.
+  void panGestureAction(platform::ui::GestureRecognizer& gesture);
+  bool shouldBeRequiredToFailBy(platform::ui::GestureRecognizer&,
+                                platform::ui::GestureRecognizer&) override {
+    return true;
+  }
+  // The control of the log-out row: it takes no more touches, the poll stops, the driver is
+  // logged out to the welcome screen.
+  void logOutClick(platform::ui::Control& sender);
+
+  // ---- Pop-out notice
+  // Asks for the service's announcements (once per load).
+  void popNotification();
+  // Pops the announcement out when its picture arrives, unless it has popped out before.
+  void checkIfNeedsPopOut(const std::shared_ptr<Announcement>& announcement);
+  // A tap on the notice: hides it and presents the announcement's page.
+  void checkPopOutClick();
+  void closePopOutView();
+  // The announcement whose picture the notice shows.
+  const std::shared_ptr<Announcement>& announcement() const { return announcement_; }
+
+  // ---- Tables: the orders and the side menu
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   std::shared_ptr<platform::ui::TableViewCell> cellForRowAtIndexPath(
       platform::ui::TableView& table, const platform::ui::IndexPath& path) override;
@@ -116,13 +162,18 @@ class ListeningOrderVC final : public BaseVC,
   static bool isPassengerDriver();
   bool isApproved() const;
   void showNotApprovedAlert();
+  // A new screen of the class, pushed (animated).
+  void pushScreen(std::string_view className);
   void showAlert(std::string title, std::string message, std::int64_t tag = 0,
                  std::vector<std::string> others = {});
   void observePushes();
-  // The side menu and the pop-out notice of the screen; they come with the menu itself.
-  void setUpSideMenu() {}
-  void popNotification() {}
-  void installMenuGestures() {}
+  void setUpSideMenu();
+  void installMenuGestures();
+  void menuRowSelected(platform::ui::TableView& menu, const platform::ui::IndexPath& path);
+  void openMenuEntry(const SideMenuRows::Entry& entry);
+  void noticesArrived(const platform::Value& list);
+  void showPopOut(const std::shared_ptr<Announcement>& announcement,
+                  const std::shared_ptr<platform::ui::Image>& picture);
 
   // Sends "walker/check-state"; `arrived` runs with the stored duty state when the latest check
   // succeeds.
@@ -157,6 +208,7 @@ class ListeningOrderVC final : public BaseVC,
   std::weak_ptr<platform::ui::View> top_view_;
   std::weak_ptr<platform::ui::View> bottom_view_;
   std::weak_ptr<platform::ui::Button> pop_out_btn_;
+  std::weak_ptr<platform::ui::Button> side_menu_btn_;
 
   std::vector<std::shared_ptr<Order>> order_array_;
   platform::ScopedTimer ask_for_order_timer_;
@@ -170,4 +222,6 @@ class ListeningOrderVC final : public BaseVC,
   // The driver's own order has been routed to; later own-order replies do nothing.
   bool routed_ = false;
   bool login_expired_alert_shown_ = false;
+  SideMenuDrawer side_menu_;
+  std::shared_ptr<Announcement> announcement_;
 };

@@ -3,9 +3,8 @@
 // the id of the one it is handed and shows its title, body and date; a body shorter than its view
 // sits in the middle of it.
 //
-//   auto page = std::dynamic_pointer_cast<AnnouncementDetailViewController>(
-//       storyboard->instantiateViewControllerWithIdentifier("announceDetailVC"));
-//   page->setAnnouncement(notice);            // only its id is read before the fetch
+//   auto page = storyboard->instantiateViewControllerWithIdentifier("announceDetailVC");
+//   AnnouncementScreen::hand(page, notice);   // only its id is read before the fetch
 //   presenter->presentViewController(page, true);
 //
 // Main thread only.
@@ -13,6 +12,7 @@
 
 #include <memory>
 
+#include "app/AnnouncementScreen.h"
 #include "app/model/Announcement.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutOwner.h"
@@ -21,7 +21,8 @@
 
 class AnnouncementDetailViewController final : public platform::ui::ViewController,
                                                public platform::ui::LayoutOwner,
-                                               public platform::ui::TextViewDelegate {
+                                               public platform::ui::TextViewDelegate,
+                                               public AnnouncementScreen {
  public:
   static std::shared_ptr<AnnouncementDetailViewController> create();
 
@@ -31,7 +32,7 @@ class AnnouncementDetailViewController final : public platform::ui::ViewControll
   void viewWillDisappear(bool animated) override;
 
   const std::shared_ptr<Announcement>& announcement() const { return announcement_; }
-  void setAnnouncement(std::shared_ptr<Announcement> announcement) {
+  void setAnnouncement(std::shared_ptr<Announcement> announcement) override {
     announcement_ = std::move(announcement);
   }
 

@@ -50,6 +50,13 @@ bool bindTexts(SqliteStatement& statement, const std::vector<Value>& values,
   return true;
 }
 
+// bindTexts() for a statement that has exactly as many parameters as there are values.
+bool bindsAll(SqliteStatement& statement, const std::vector<Value>& values,
+              std::vector<std::string>& numberTexts) {
+  return statement.parameterCount() == static_cast<int>(values.size()) &&
+         bindTexts(statement, values, numberTexts);
+}
+
 // Prepares the statement, binds the values as bindTexts() does and runs it.
 bool runWithTexts(SqliteConnection& db, const std::string& sql, const std::vector<Value>& values) {
   std::vector<std::string> numberTexts;  // outlives the statement that points into it
@@ -156,11 +163,13 @@ std::size_t DbFile::insertLists(std::string_view table, const std::vector<std::s
   return end == Transaction::Committed ? stored : 0;
 }
 
-std::optional<DbFile::Rows> DbFile::rowsOf(std::string_view table, const std::string& sql) {
+std::optional<DbFile::Rows> DbFile::rowsOf(std::string_view table, const std::string& sql,
+                                           const std::vector<Value>& parameters) {
   if (!SqlText::isPlainName(table)) return std::nullopt;
   return withOpenDB(std::optional<Rows>(Rows()), [&](SqliteConnection& db) -> std::optional<Rows> {
+    std::vector<std::string> numberTexts;  // outlives the statement that points into it
     std::optional<SqliteStatement> select = db.prepare(sql);
-    if (!select) return std::nullopt;
+    if (!select || !bindsAll(*select, parameters, numberTexts)) return std::nullopt;
     Rows rows;
     SqliteStatement::Step step;
     while ((step = select->step()) == SqliteStatement::Step::Row) {
@@ -176,8 +185,15 @@ std::optional<DbFile::Rows> DbFile::rowsOf(std::string_view table, const std::st
 
 std::optional<DbFile::Rows> DbFile::searchListByValue(std::string_view table,
                                                       std::string_view condition) {
+  return searchListByValue(table, condition, {});
+}
+
+std::optional<DbFile::Rows> DbFile::searchListByValue(std::string_view table,
+                                                      std::string_view condition,
+                                                      const std::vector<Value>& parameters) {
   return rowsOf(table,
-                std::string("SELECT * from ").append(table).append(" where ").append(condition));
+                std::string("SELECT * from ").append(table).append(" where ").append(condition),
+                parameters);
 }
 
 std::optional<DbFile::Rows> DbFile::getAllList(std::string_view table) {

@@ -8,6 +8,7 @@
 //   DbFile::insertList("popOutAdvertiseTable", {"notificationId"}, {notice["id"]});
 //   auto rows = DbFile::searchListByValue("orderTable", "status>2 ORDER BY order_created_at DESC");
 //   if (rows && !rows->empty()) restore(rows->front());   // texts of all columns, "ID" first
+//   auto shown = DbFile::searchListByValue("popOutAdvertiseTable", "notificationId=?", {id});
 //
 // A name that is empty or not a plain name is refused without touching the file. A NULL cell reads
 // as "". Each connection waits out another connection's lock for a while before it fails, so the
@@ -74,6 +75,11 @@ class DbFile final {
   // "SELECT * from <table> where <condition>". Empty when the file cannot be opened; none for an
   // empty table or a statement that cannot be prepared or fails.
   static std::optional<Rows> searchListByValue(std::string_view table, std::string_view condition);
+  // The same with each "?" of the condition bound, in order, to a value as insertList() stores it
+  // (its text; nil as NULL), so a value never enters the statement text. None also when the
+  // values do not fit the condition's parameters.
+  static std::optional<Rows> searchListByValue(std::string_view table, std::string_view condition,
+                                               const std::vector<platform::Value>& parameters);
   // "drop table IF EXISTS <table>".
   static bool dropTableWithTableName(std::string_view table);
 
@@ -100,7 +106,8 @@ class DbFile final {
   // opened; the connection is closed before it returns, on every path.
   template <class Result, class Body>
   static Result withOpenDB(Result unopened, Body body);
-  static std::optional<Rows> rowsOf(std::string_view table, const std::string& sql);
+  static std::optional<Rows> rowsOf(std::string_view table, const std::string& sql,
+                                    const std::vector<platform::Value>& parameters = {});
 
   platform::Dictionary allField_;
   std::unique_ptr<SqliteConnection> db_;

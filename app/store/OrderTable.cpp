@@ -158,8 +158,6 @@ constexpr std::string_view kLocationColumns[] = {"name",
                                                  "destinationAddress",
                                                  "owner_id"};
 
-constexpr std::string_view kNoticeColumn = "notificationId";
-
 struct ResumeCondition {
   OrderTable::ResumeTarget target;
   std::string_view condition;  // the "where" part, newest first
@@ -202,7 +200,8 @@ bool OrderTable::rebuild() {
   // One transaction: the four statements cost one write to the disk, not one each.
   return DbFile::inOneTransaction([] {
            const bool dropped = DbFile::dropTableWithTableName(kTableName);
-           DbFile::createList(kNoticeTableName, SqlText::textColumns(std::span(&kNoticeColumn, 1)));
+           DbFile::createList(kNoticeTableName,
+                              SqlText::textColumns(std::span(&kNoticeColumnName, 1)));
            const bool created =
                dropped && DbFile::createList(kTableName, SqlText::textColumns(columns()));
            DbFile::createList(kLocationTableName, SqlText::textColumns(locationColumns()));

@@ -28,6 +28,8 @@ class OrderTable final {
  public:
   static constexpr std::string_view kTableName = "orderTable";
   static constexpr std::string_view kNoticeTableName = "popOutAdvertiseTable";
+  // The notice table's one column: the ids of the notices that have popped out.
+  static constexpr std::string_view kNoticeColumnName = "notificationId";
   static constexpr std::string_view kLocationTableName = "locationTable";
   static constexpr std::size_t kColumnCount = 45;
 

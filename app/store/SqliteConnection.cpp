@@ -124,6 +124,10 @@ void SqliteStatement::reset() {
   sqlite3_clear_bindings(statement_);
 }
 
+int SqliteStatement::parameterCount() const {
+  return sqlite3_bind_parameter_count(statement_);
+}
+
 int SqliteStatement::columnCount() const {
   return sqlite3_column_count(statement_);
 }

@@ -50,6 +50,7 @@ class SqliteStatement final {
   void reset();
 
   // Available before the first step.
+  int parameterCount() const;
   int columnCount() const;
   std::vector<std::string> columnNames() const;
 

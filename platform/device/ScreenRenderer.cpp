@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/map/MapView.h"
+#include "platform/map/Polyline.h"
 #include "platform/speech/SpeechCaption.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
@@ -103,6 +104,13 @@ std::string mapLine(const map::MapView& map) {
   }
   line << ", " << titles.size() << (titles.size() == 1 ? " annotation" : " annotations");
   for (std::size_t i = 0; i < titles.size(); ++i) line << (i == 0 ? ": " : ", ") << titles[i];
+  // A driven route reads as its length in points: its course is the map's to draw.
+  for (const auto& overlay : map.overlays()) {
+    if (const auto route = std::dynamic_pointer_cast<map::Polyline>(overlay)) {
+      line << "; line of " << route->pointCount()
+           << (route->pointCount() == 1 ? " point" : " points");
+    }
+  }
   if (const auto& you = map.userLocation()->location(); you && map.showsUserLocation()) {
     line << "; you at " << *you;
   }
@@ -218,7 +226,7 @@ class Writer final {
   }
 
   void tree(View& view, int depth) {
-    if (!view.isDrawn() || isOverlay(view)) return;
+    if (!view.isDrawn() || !VisibleScreen::isOnScreen(view) || isOverlay(view)) return;
     std::optional<std::string> text = describe(view);
     if (text) line(depth, *text);
     const int inner = text ? depth + 1 : depth;

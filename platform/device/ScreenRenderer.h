@@ -19,8 +19,8 @@
 // button titles (or image names), field values (secure ones as dots) or placeholders, switch
 // states, image names. Hidden and transparent views are left out, and so are plain views that
 // have neither a name nor anything to read (their subviews still show). Tables and collections
-// show their visible cells' texts with their index paths; a map shows as one line. Main thread
-// only.
+// show their visible cells' texts with their index paths; a map shows as one line (its centre,
+// its pins, the length of each line drawn on it, the user's position). Main thread only.
 #pragma once
 
 #include <string>

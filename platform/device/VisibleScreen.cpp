@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ScrollView.h"
 
 namespace platform::device {
 
@@ -70,9 +71,18 @@ std::shared_ptr<ui::AlertView> VisibleScreen::frontAlert() {
 
 bool VisibleScreen::isShown(const View& view) {
   for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
-    if (!ancestor->isDrawn()) return false;
+    if (!ancestor->isDrawn() || !isOnScreen(*ancestor)) return false;
   }
-  return view.isDrawn();
+  return view.isDrawn() && isOnScreen(view);
+}
+
+bool VisibleScreen::isOnScreen(const View& view) {
+  const auto window = view.window();
+  if (!window || window.get() == &view || view.bounds().isEmpty()) return true;
+  for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
+    if (dynamic_cast<const ui::ScrollView*>(ancestor.get())) return true;
+  }
+  return view.convertRect(view.bounds(), window.get()).intersects(window->bounds());
 }
 
 }  // namespace platform::device

@@ -49,8 +49,13 @@ class VisibleScreen final {
 
   // The alert in front, which takes the taps; null when no alert is up.
   static std::shared_ptr<ui::AlertView> frontAlert();
-  // Whether the view and all its ancestors are drawn (View::isDrawn()).
+  // Whether the view and all its ancestors are drawn (View::isDrawn()) and on screen.
   static bool isShown(const ui::View& view);
+  // False for a view of some size that lies wholly outside its window (a drawer parked beyond
+  // the edge): no eye sees it and no finger reaches it. A view of no size may still hold views
+  // that show, and a view inside a scroll view may be scrolled into sight, so both count as on
+  // screen.
+  static bool isOnScreen(const ui::View& view);
 
  private:
   std::shared_ptr<ui::Window> window_;

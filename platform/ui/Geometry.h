@@ -57,6 +57,11 @@ struct Rect {
   constexpr bool contains(Point p) const {
     return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
   }
+  // Whether the two share some area; touching edges do not count.
+  constexpr bool intersects(const Rect& other) const {
+    return !isEmpty() && !other.isEmpty() && minX() < other.maxX() && other.minX() < maxX() &&
+           minY() < other.maxY() && other.minY() < maxY();
+  }
   // Shrinks by dx on the left and right and by dy at the top and bottom (grows when negative).
   constexpr Rect insetBy(double dx, double dy) const {
     return {origin.x + dx, origin.y + dy, size.width - 2 * dx, size.height - 2 * dy};

@@ -50,6 +50,12 @@ void collect(const std::shared_ptr<View>& view, const std::function<bool(const V
   for (const auto& child : view->subviews()) collect(child, matches, found);
 }
 
+// Main thread only, as every view.
+View::AnimationTiming& latestAnimation() {
+  static View::AnimationTiming latest;
+  return latest;
+}
+
 }  // namespace
 
 std::shared_ptr<View> View::create(Rect frame) {
@@ -406,8 +412,13 @@ void View::animate(TimeInterval duration, const std::function<void()>& animation
   animate(duration, 0, AnimationOptions::None, animations, std::move(completion));
 }
 
+View::AnimationTiming View::lastAnimation() {
+  return latestAnimation();
+}
+
 void View::animate(TimeInterval duration, TimeInterval delay, AnimationOptions,
                    const std::function<void()>& animations, Completion completion) {
+  latestAnimation() = {duration, delay};
   if (animations) animations();
   if (!completion) return;
   RunLoop::main().postAfter(std::max(0.0, delay + duration),

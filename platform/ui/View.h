@@ -224,6 +224,14 @@ class View : public std::enable_shared_from_this<View> {
   static void transition(const std::shared_ptr<View>& view, TimeInterval duration,
                          AnimationOptions options, const std::function<void()>& animations,
                          Completion completion);
+  // How long the latest animation was to last, and after what delay: the motion itself is not
+  // modelled, so this is where a test reads how long a move takes.
+  struct AnimationTiming {
+    TimeInterval duration = 0;
+    TimeInterval delay = 0;
+    bool operator==(const AnimationTiming&) const = default;
+  };
+  static AnimationTiming lastAnimation();
 
  protected:
   explicit View(Rect frame = {});

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/PlaceholderViewController.h"
 #include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
 #include "app/net/AFNHelper.h"
@@ -28,6 +27,7 @@
 #include "platform/speech/AudioSession.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
+#include "tests/app/ScreenStandIn.h"
 #include "tests/app/ScreenStandIns.h"
 #include "tests/platform/foundation/MainLoopFixture.h"
 #include "tests/platform/foundation/TestFiles.h"
@@ -105,7 +105,7 @@ class AppFixture : public platform::MainLoopFixture {
   }
   // The identifier of the placeholder at the root; empty for any other screen.
   std::string rootIdentifier() const {
-    auto placeholder = std::dynamic_pointer_cast<PlaceholderViewController>(rootScreen());
+    auto placeholder = std::dynamic_pointer_cast<ScreenStandIn>(rootScreen());
     return placeholder ? placeholder->identifier() : "";
   }
 

@@ -81,7 +81,7 @@ TEST_F(LoadingOverlayTest, TheFirstTitleStaysUntilHidden) {
 
 TEST_F(LoadingOverlayTest, StaysInFrontOfANewRootAndComesBackToTheFront) {
   delegate_->showLoadingWithTitle("login");
-  delegate_->setNavigationControllerRootViewController(PlaceholderViewController::create("x"));
+  delegate_->setNavigationControllerRootViewController(ScreenStandIn::create("x"));
   EXPECT_EQ(window()->subviews().back(), shown());
 
   window()->addSubview(platform::ui::View::create({0, 0, 10, 10}));

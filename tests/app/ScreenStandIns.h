@@ -11,33 +11,32 @@
 #include <string>
 
 #include "app/OrderStatusSwitchManager.h"
-#include "app/PlaceholderViewController.h"
 #include "app/RatingScreen.h"
 #include "platform/ui/ClassRegistry.h"
+#include "tests/app/ScreenStandIn.h"
 
 namespace app::test {
 
-class RatingStandIn final : public PlaceholderViewController, public RatingScreen {
+class RatingStandIn final : public ScreenStandIn, public RatingScreen {
  public:
   static std::shared_ptr<RatingStandIn> create() {
     return std::shared_ptr<RatingStandIn>(new RatingStandIn());
   }
 
  private:
-  RatingStandIn()
-      : PlaceholderViewController(std::string(OrderStatusSwitchManager::kAppraiseClass)) {}
+  RatingStandIn() : ScreenStandIn(std::string(OrderStatusSwitchManager::kAppraiseClass)) {}
 };
 
 inline void registerScreenStandIns() {
   using platform::ui::ClassRegistry;
   for (const char* identifier : {"homeVC", "loginVC", "registerVC", "ListeningOrderVC",
                                  "orderProgressVC", "rewardVC", "rewardNoMoneyVC"}) {
-    ClassRegistry::registerPlaceholder(
-        identifier, [identifier] { return PlaceholderViewController::create(identifier); });
+    ClassRegistry::registerPlaceholder(identifier,
+                                       [identifier] { return ScreenStandIn::create(identifier); });
   }
   for (const char* className : {"VLProfileViewController", "VLOrderProgressViewController"}) {
-    ClassRegistry::registerViewController(
-        className, [className] { return PlaceholderViewController::create(className); });
+    ClassRegistry::registerViewController(className,
+                                          [className] { return ScreenStandIn::create(className); });
   }
   ClassRegistry::registerViewController(std::string(OrderStatusSwitchManager::kAppraiseClass),
                                         [] { return RatingStandIn::create(); });

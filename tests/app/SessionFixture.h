@@ -99,13 +99,13 @@ class SessionFixture : public AppFixture {
   std::vector<std::string> stack() const {
     std::vector<std::string> identifiers;
     for (const auto& screen : navigation()->viewControllers()) {
-      auto placeholder = std::dynamic_pointer_cast<PlaceholderViewController>(screen);
+      auto placeholder = std::dynamic_pointer_cast<ScreenStandIn>(screen);
       identifiers.push_back(placeholder ? placeholder->identifier() : "?");
     }
     return identifiers;
   }
-  std::shared_ptr<PlaceholderViewController> top() const {
-    return std::dynamic_pointer_cast<PlaceholderViewController>(navigation()->topViewController());
+  std::shared_ptr<ScreenStandIn> top() const {
+    return std::dynamic_pointer_cast<ScreenStandIn>(navigation()->topViewController());
   }
   // The id of the order handed to the top screen, whichever way the router handed it (the order,
   // its view model or its id); absent when nothing was handed.

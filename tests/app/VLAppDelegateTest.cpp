@@ -51,7 +51,7 @@ class StartupTest : public AppFixture {
     };
     seams.makeBaseViewController = [this] {
       record("makeBaseViewController");
-      return PlaceholderViewController::create("BaseViewController");
+      return ScreenStandIn::create("BaseViewController");
     };
     seams.loadAllCity = [this] {
       record("loadAllCity");
@@ -154,7 +154,7 @@ TEST_P(FirstScreenTest, FollowsThePresenceOfTheThreeStoredKeys) {
   StartupSeams::shared().createBackGroundRuningUtil = [] { return BackGroundRuningUtil::create(); };
   StartupSeams::shared().stopReporting = [&stopped](BackGroundRuningUtil&) { ++stopped; };
   StartupSeams::shared().makeBaseViewController = [] {
-    return PlaceholderViewController::create("BaseViewController");
+    return ScreenStandIn::create("BaseViewController");
   };
   // Presence is enough: "islogin" stored as NO still counts.
   if (c.islogin) defaults().setObject(false, "islogin");
@@ -205,7 +205,7 @@ TEST_F(VLAppDelegateTest, AnEmptyOrNonTextInstanceIdentifierIsReplaced) {
 TEST_F(VLAppDelegateTest, TheRootNavigationIsNewStyledAndOnAKeyVisibleWindow) {
   launch();
   auto first = delegate_->mainNavigationController();
-  auto screen = PlaceholderViewController::create("listening");
+  auto screen = ScreenStandIn::create("listening");
 
   delegate_->setNavigationControllerRootViewController(screen);
 

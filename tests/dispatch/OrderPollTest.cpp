@@ -216,7 +216,7 @@ TEST_F(OrderPollTest, AScreenNoLongerInTheWindowStopsItsPollAndGoes) {
   answerPoll({});
   std::weak_ptr<ListeningOrderVC> old = screen();
   // Another screen becomes the root without the listening screen's knowledge.
-  OrderStatusSwitchManager::setToRootVC(PlaceholderViewController::create("elsewhere"), nullptr);
+  OrderStatusSwitchManager::setToRootVC(app::test::ScreenStandIn::create("elsewhere"), nullptr);
   const std::size_t polls = requestsTo(kPoll);
 
   loop_.runFor(ListeningOrderVC::kPollInterval);
@@ -227,7 +227,7 @@ TEST_F(OrderPollTest, AScreenNoLongerInTheWindowStopsItsPollAndGoes) {
 TEST_F(OrderPollTest, ScreensPushedOverTheListeningScreenLeaveThePollRunning) {
   openOnDuty();
   answerPoll({});
-  navigation()->pushViewController(PlaceholderViewController::create("profile"), false);
+  navigation()->pushViewController(app::test::ScreenStandIn::create("profile"), false);
   const std::size_t polls = requestsTo(kPoll);
   loop_.runFor(ListeningOrderVC::kPollInterval);
   EXPECT_EQ(requestsTo(kPoll), polls + 1);

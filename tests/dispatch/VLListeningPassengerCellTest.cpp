@@ -198,7 +198,7 @@ TEST_F(PassengerCardTest, TheCardsDelegateIsTheScreenWhichOpensThePassengerStyle
   ASSERT_EQ(delegate.get(), static_cast<VLListeningPassengerCellDelegate*>(screen().get()));
   delegate->listeningPassengerDidActionClick(*card);
   const auto top =
-      std::dynamic_pointer_cast<PlaceholderViewController>(navigation()->topViewController());
+      std::dynamic_pointer_cast<app::test::ScreenStandIn>(navigation()->topViewController());
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->identifier(), "VLOrderProgressViewController");
 }

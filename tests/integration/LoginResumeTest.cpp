@@ -9,7 +9,6 @@
 
 #include "app/LoginUtil.h"
 #include "app/OrderStatusSwitchManager.h"
-#include "app/PlaceholderViewController.h"
 #include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
 #include "app/location/BackGroundRuningUtil.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/app/ScreenStandIn.h"
 #include "tests/app/ScreenStandIns.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
@@ -80,8 +80,8 @@ class LoginResumeTest : public ::testing::Test {
   std::shared_ptr<platform::ui::NavigationController> navigation() const {
     return delegate_->mainNavigationController();
   }
-  std::shared_ptr<PlaceholderViewController> top() const {
-    return std::dynamic_pointer_cast<PlaceholderViewController>(navigation()->topViewController());
+  std::shared_ptr<app::test::ScreenStandIn> top() const {
+    return std::dynamic_pointer_cast<app::test::ScreenStandIn>(navigation()->topViewController());
   }
   // Runs the application until the top screen is the placeholder `identifier`.
   bool waitForScreen(const std::string& identifier) {

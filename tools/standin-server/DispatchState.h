@@ -69,6 +69,8 @@ struct DispatchState {
   std::int64_t nextWalkerId = 100;
   std::int64_t nextTransferId = 1;
   std::int64_t nextAnnouncementId = 100;
+  // How often the notices' picture has been served.
+  std::int64_t noticePictureFetches = 0;
   // SMS codes sent: each "verify_id" handed out, with the phone its code went to.
   std::map<std::int64_t, std::string> verifications;
   std::int64_t nextVerifyId = 500;

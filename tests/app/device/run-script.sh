@@ -4,7 +4,9 @@
 # With the stand-in server, the device talks to a fresh one on a free port, and a file
 # <scenario>.session beside the script ("<phone> <password> [<walker id> <token>]") stores that
 # driver's login first. A file <scenario>.options gives the device more options, one argument a
-# line. The device runs in the script's folder, so files the script names are found beside it.
+# line. A file <scenario>.restart holds the commands of a second run of the device once the first
+# has ended well: the application started again on the same data folder and the same server.
+# The device runs in the script's folder, so files the script names are found beside it.
 set -u
 data=$(mktemp -d) || exit 2
 server_pid=""
@@ -49,7 +51,7 @@ fi
 varlo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 script=$(basename "$2")
 cd "$(dirname "$2")" || exit 2
-set -- --quiet --script "$script"
+set -- --quiet
 options="${script%.script}.options"
 if [ -f "$options" ]; then
   while IFS= read -r argument || [ -n "$argument" ]; do
@@ -58,6 +60,11 @@ if [ -f "$options" ]; then
 fi
 # The device only talks to the stand-in server on this machine: its network is up (unless a
 # scenario's options take it down).
-VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@"
+VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@" --script "$script"
 status=$?
+restart="${script%.script}.restart"
+if [ "$status" -eq 0 ] && [ -f "$restart" ]; then
+  VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@" --script "$restart"
+  status=$?
+fi
 exit "$status"

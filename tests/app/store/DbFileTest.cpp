@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -157,6 +158,23 @@ TEST_F(DbFileTest, ConditionsOrderAndCountRows) {
 
   EXPECT_TRUE(DbFile::deleteList(kTable, "status=4"));
   EXPECT_EQ(DbFile::getAllList(kTable), (Rows{{"2", "2", "second", "9"}}));
+}
+
+TEST_F(DbFileTest, BoundSearchMatchesWhatInsertStoredAndNeverRunsAValueAsSql) {
+  createOrders();
+  // A 64-bit id stored as its decimal text, and a row written by a statement with the value in it.
+  insertOrder(std::int64_t{9007199254740993}, "big", 4);
+  ASSERT_TRUE(DbFile::insertList(kTable, {"order_id", "remark"}, {"7", "old"}));
+
+  EXPECT_EQ(DbFile::searchListByValue(kTable, "order_id=?", {std::int64_t{9007199254740993}}),
+            (Rows{{"1", "9007199254740993", "big", "4"}}));
+  EXPECT_EQ(DbFile::searchListByValue(kTable, "order_id=? and remark=?", {7, "old"}),
+            (Rows{{"2", "7", "old", ""}}));
+  EXPECT_EQ(DbFile::searchListByValue(kTable, "order_id=?", {"7 or 1=1"}), Rows());
+  EXPECT_FALSE(DbFile::searchListByValue(kTable, "order_id=?", {}).has_value())
+      << "a parameter left unbound";
+  EXPECT_FALSE(DbFile::searchListByValue(kTable, "order_id=7", {7}).has_value())
+      << "a value without its parameter";
 }
 
 TEST_F(DbFileTest, InsertListsStoresRowsAsInsertListAndLeavesOutOnlyTheRefusedOnes) {

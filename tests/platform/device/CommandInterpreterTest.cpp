@@ -147,9 +147,11 @@ TEST_F(PerformTest, TapFailsOnWhatCannotBeTapped) {
   int taps = 0;
   addButton("Send", "send", taps)->setEnabled(false);
   addButton("Gone", "gone", taps)->setHidden(true);
+  addButton("Parked", "parked", taps)->setFrame({-100, 20, 100, 40});  // beyond the left edge
 
   EXPECT_THAT(CommandInterpreter::perform(command::Tap{"send"}), HasSubstr("did not take the tap"));
   EXPECT_THAT(CommandInterpreter::perform(command::Tap{"gone"}), HasSubstr("nothing on screen"));
+  EXPECT_THAT(CommandInterpreter::perform(command::Tap{"parked"}), HasSubstr("nothing on screen"));
   EXPECT_THAT(CommandInterpreter::perform(command::Tap{"nowhere"}), HasSubstr("\"nowhere\""));
   EXPECT_EQ(taps, 0);
 }

@@ -5,12 +5,14 @@
 
 #include "platform/map/MapView.h"
 #include "platform/map/PointAnnotation.h"
+#include "platform/map/Polyline.h"
 #include "platform/speech/SpeechCaption.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "tests/platform/device/ScreenFixture.h"
@@ -66,6 +68,26 @@ TEST_F(ScreenRendererTest, ListsTheVisibleRowsOfATableWithTheirPaths) {
               HasSubstr("Table [cities] 2 rows\n  [0, 0] 北京\n  [0, 1] 上海\n"));
 }
 
+TEST_F(ScreenRendererTest, LeavesOutWhatLiesWhollyOutsideTheWindow) {
+  // A drawer parked beyond the left edge, with its rows, until it slides in.
+  auto drawer = add(View::create({-240, 0, 240, 480}), "drawer");
+  auto row = Label::create({0, 0, 240, 40});
+  row->setText("个人资料");
+  drawer->addSubview(row);
+  addLabel("edge", "edge")->setFrame({-10, 0, 20, 20});  // partly on screen
+  // Content below the window that scrolling brings into sight.
+  auto scroller = add(ScrollView::create({0, 400, 320, 80}), "scroller");
+  scroller->setContentSize({320, 400});
+  auto below = Label::create({0, 300, 320, 40});
+  below->setText("滚动可见");
+  scroller->addSubview(below);
+
+  const std::string rest = "Label [edge] \"edge\"\nView [scroller]\n  Label \"滚动可见\"\n";
+  EXPECT_EQ(ScreenRenderer::render(), rest);
+  drawer->setFrame({-120, 0, 240, 480});
+  EXPECT_EQ(ScreenRenderer::render(), "View [drawer]\n  Label \"个人资料\"\n" + rest);
+}
+
 TEST_F(ScreenRendererTest, WritesAMapOnOneLine) {
   auto map = add(map::MapView::create({0, 0, 320, 300}), "mapView");
   map->setRegion({{31.2304, 121.4737}, {0.01, 0.01}}, false);
@@ -73,12 +95,13 @@ TEST_F(ScreenRendererTest, WritesAMapOnOneLine) {
   start->setTitle("起点");
   map->addAnnotation(start);
   map->addAnnotation(map::PointAnnotation::create({31.24, 121.48}));
+  map->addOverlay(map::Polyline::polylineWithCoordinates({{31.23, 121.47}, {31.24, 121.48}}));
   map->setShowsUserLocation(true);
   map->simulateUserLocationUpdate({31.2, 121.4});
 
   EXPECT_EQ(ScreenRenderer::render(),
             "Map [mapView] centre {31.2304, 121.4737}, 2 annotations: \"起点\", pin; "
-            "you at {31.2, 121.4}\n");
+            "line of 2 points; you at {31.2, 121.4}\n");
 }
 
 TEST_F(ScreenRendererTest, StartsWithTheNavigationBarOfTheTopController) {

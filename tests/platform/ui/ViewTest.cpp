@@ -347,6 +347,7 @@ TEST_P(ViewAnimationTest, EndStateAtOnceCompletionAfterDelayAndDuration) {
       GetParam().duration, GetParam().delay, AnimationOptions::CurveEaseOut,
       [&] { view->setAlpha(0.2); }, [&](bool finished) { completions.push_back(finished); });
   EXPECT_EQ(view->alpha(), 0.2);
+  EXPECT_EQ(View::lastAnimation(), (View::AnimationTiming{GetParam().duration, GetParam().delay}));
 
   TimeInterval total = GetParam().duration + GetParam().delay;
   loop_.loop().runFor(total - 0.01);
