@@ -84,7 +84,11 @@ Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt) {
   Dictionary order = freightOrder(id, status, std::move(createdAt));
   order.set("owner_confirmed", 0);
   order.set("owner", Dictionary{{"id", 7}, {"name", "赵先生"}, {"phone", "13700000007"}});
-  order.set("estimate_bill", Dictionary{{"total", 86.5}, {"remark", "易碎品，轻拿轻放"}});
+  order.set("estimate_bill", Dictionary{{"base_price", 30},
+                                        {"distance", 12.6},
+                                        {"other_fee", 5},
+                                        {"total", 86.5},
+                                        {"remark", "易碎品，轻拿轻放"}});
   platform::List stops{
       stop(1, "上海市黄浦区人民广场", "上海市静安寺", 31.2231, 121.4454, "陈先生", 13911110001),
       stop(2, "上海市静安寺", "上海市徐家汇", 31.1950, 121.4370, "刘女士", 13911110002),
