@@ -12,7 +12,7 @@
 
 #include "app/ui/VLTableViewCellSection.h"
 
-class VLProfileCitySection final : public VLTableViewCellSection {
+class VLProfileCitySection final : public VLTableViewCellSectionOf<VLProfileCitySection> {
  public:
   // A section whose key and title are `key`.
   static std::shared_ptr<VLProfileCitySection> create(std::string key);

@@ -1,5 +1,6 @@
 #include "app/LoadingOverlay.h"
 
+#include "platform/foundation/TextCase.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -23,7 +24,7 @@ constexpr double kTitleFontSize = 13;
 
 std::shared_ptr<LoadingOverlay> LoadingOverlay::create(const Rect& bounds, std::string_view title) {
   std::shared_ptr<LoadingOverlay> overlay(new LoadingOverlay(bounds));
-  overlay->title_->setText(uppercased(title));
+  overlay->title_->setText(platform::TextCase::uppercased(title));
   // Subviews need the overlay's own shared pointer, which the constructor does not have yet.
   overlay->addSubview(overlay->animation_);
   overlay->addSubview(overlay->title_);
@@ -52,21 +53,4 @@ LoadingOverlay::LoadingOverlay(const Rect& bounds) : View(bounds) {
   title_->setFont(Font("Open Sans", kTitleFontSize));
   title_->setUserInteractionEnabled(false);
   title_->setScrollEnabled(false);
-}
-
-std::string LoadingOverlay::uppercased(std::string_view text) {
-  std::string upper(text);
-  for (std::size_t i = 0; i < upper.size(); ++i) {
-    auto byte = static_cast<unsigned char>(upper[i]);
-    if (byte >= 'a' && byte <= 'z') {
-      upper[i] = static_cast<char>(byte - 0x20);
-    } else if (byte == 0xC3 && i + 1 < upper.size()) {
-      // Latin-1 small letters U+00E0..U+00FE (not the division sign U+00F7) are 0xC3 0xA0..0xBE.
-      auto next = static_cast<unsigned char>(upper[i + 1]);
-      if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
-        upper[i + 1] = static_cast<char>(next - 0x20);
-      ++i;
-    }
-  }
-  return upper;
 }

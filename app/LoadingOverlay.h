@@ -1,6 +1,6 @@
 // LoadingOverlay: the full-window overlay shown during long requests: a white veil at alpha 0.6
-// that takes every touch, a three-frame loading animation and the title in upper case, in the
-// middle of the window.
+// that takes every touch, a three-frame loading animation and the title in upper case (Unicode's
+// full mapping: "straße" shows "STRASSE"), in the middle of the window.
 //
 //   auto overlay = LoadingOverlay::create(window->bounds(), "login");   // shows "LOGIN"
 //   window->addSubview(overlay);
@@ -27,9 +27,6 @@ class LoadingOverlay final : public platform::ui::View {
   // An overlay covering `bounds` (the window's) that shows `title` in upper case.
   static std::shared_ptr<LoadingOverlay> create(const platform::ui::Rect& bounds,
                                                 std::string_view title);
-
-  // The title's letters in upper case (Latin letters; other text stays as it is).
-  static std::string uppercased(std::string_view text);
 
   const std::shared_ptr<platform::ui::ImageView>& animationView() const { return animation_; }
   const std::shared_ptr<platform::ui::TextView>& titleView() const { return title_; }

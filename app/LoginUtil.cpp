@@ -104,12 +104,14 @@ void saveInstallation() {
       std::move(installation));
 }
 
-void storeOrders(const Value& orders) {
+// Keeps the login's orders in place of the last login's; false when the table could not be
+// made again, so that it holds nothing of this login.
+bool storeOrders(const Value& orders) {
   std::vector<std::shared_ptr<Order>> entries;
   for (const Value& entry : orders.list()) {
     if (auto order = entry.objectAs<Order>()) entries.push_back(std::move(order));
   }
-  OrderTable::insertAll(entries);
+  return OrderTable::store(entries);
 }
 
 // What becomes of the loading overlay the caller showed when a request ends without a reply.
@@ -168,10 +170,12 @@ void LoginUtil::loginSucceeded(const Value& result, const Dictionary& form, cons
   addLoginInfo(*walker);
   saveInstallation();
 
-  OrderTable::rebuild();
+  // The car types load first, so that the table's rebuild and the orders commit at once. A
+  // rebuild that failed leaves the last login's orders (even another driver's): nothing of them
+  // is resumed, and the listening screen follows.
   VLCityManager::loadAllWalkerType();
-  storeOrders(result.at(0));
-  if (!orderQueey(from)) jumpToSuccessfromView(from);
+  const bool stored = storeOrders(result.at(0));
+  if (!stored || !orderQueey(from)) jumpToSuccessfromView(from);
 }
 
 void LoginUtil::loginRefused(const std::string& error, const Screen& from) {

@@ -5,8 +5,9 @@
 //   BenchTable MappingBench.json OrderStoreBench.json ...
 //
 // A "ratio" row shows the medians "measured_ms" and "baseline_ms" of its benchmark; other rows
-// take their unit from the counter's suffix ("_ms", "_mb"). Exits with 1 when a limit was missed
-// or a benchmark failed, 2 when a file cannot be read.
+// take their unit from the counter's suffix ("_ms", "_mb"). A counter with such a unit and no
+// limit is shown for information only (a reference figure beside a ratio, say). Exits with 1 when
+// a limit was missed or a benchmark failed, 2 when a file cannot be read.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -27,6 +28,7 @@ struct Row {
   std::string baseline;
   std::string againstLimit;
   bool passed = false;
+  bool information = false;  // no limit: neither passes nor fails
 };
 
 std::string fixed(double value, std::string_view unit) {
@@ -47,6 +49,12 @@ std::string_view unitOf(std::string_view counter) {
   return "";
 }
 
+// A figure with a unit that is not one of a ratio's two medians.
+bool isInformation(std::string_view counter) {
+  return !unitOf(counter).empty() && counter != "measured_ms" && counter != "baseline_ms" &&
+         !counter.ends_with("_limit");
+}
+
 std::vector<Row> rowsOf(const json& benchmark) {
   const std::string name = shortName(benchmark.value("name", ""));
   if (benchmark.value("error_occurred", false)) {
@@ -55,7 +63,14 @@ std::vector<Row> rowsOf(const json& benchmark) {
   std::vector<Row> rows;
   for (const auto& [key, value] : benchmark.items()) {
     const std::string limitKey = key + "_limit";
-    if (!value.is_number() || !benchmark.contains(limitKey)) continue;
+    if (!value.is_number()) continue;
+    if (!benchmark.contains(limitKey)) {
+      if (isInformation(key)) {
+        rows.push_back({name + " " + key, fixed(value.get<double>(), unitOf(key)), "-", "-",
+                        true, true});
+      }
+      continue;
+    }
     const double measured = value.get<double>();
     const double limit = benchmark[limitKey].get<double>();
     Row row{name + (key == "ratio" ? "" : " " + key), fixed(measured, unitOf(key)), "-",
@@ -86,7 +101,8 @@ void print(const std::vector<Row>& rows) {
               "result");
   for (const Row& row : rows) {
     std::printf("%-36s %12s %12s %24s  %s\n", row.name.c_str(), row.measured.c_str(),
-                row.baseline.c_str(), row.againstLimit.c_str(), row.passed ? "pass" : "FAIL");
+                row.baseline.c_str(), row.againstLimit.c_str(),
+                row.information ? "info" : row.passed ? "pass" : "FAIL");
   }
 }
 

@@ -1,6 +1,6 @@
-// The login's store step: "orderTable" dropped, created and filled with 500 orders, then the
-// resume query that finds the order to go back to, against a plain SQLite insert of the same rows
-// in one transaction.
+// The login's store step: "orderTable" dropped, created and filled with 500 orders in one
+// transaction, then the resume query that finds the order to go back to, against a plain SQLite
+// insert of the same rows in one transaction.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,7 +17,7 @@
 namespace {
 
 constexpr std::size_t kOrders = 500;
-constexpr double kRatioLimit = 3.0;
+constexpr double kRatioLimit = 2.0;
 
 using Orders = std::vector<std::shared_ptr<Order>>;
 
@@ -40,8 +40,7 @@ std::vector<std::string> columnNames() {
 
 // As the login stores the orders of its reply and looks for one to resume.
 std::optional<OrderTable::Resume> storeAndResume(const Orders& orders) {
-  OrderTable::rebuild();
-  OrderTable::insertAll(orders);
+  if (!OrderTable::store(orders)) return std::nullopt;
   return OrderTable::resumeRows();
 }
 

@@ -35,7 +35,8 @@ using platform::testing::TempFolder;
 
 constexpr double kFirstScreenLimitMs = 50;
 constexpr double kResidentLimitMb = 30;
-constexpr std::string_view kWelcomeScreen = "homeVC";
+// The welcome screen, by its login button.
+constexpr std::string_view kWelcomeScreen = "btnLogin";
 
 // Every server address points at a closed local port, for the whole program.
 class NoServer final {

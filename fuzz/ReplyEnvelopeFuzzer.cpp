@@ -57,7 +57,8 @@ const std::vector<std::string> kNames = {
 class Outcome final {
  public:
   // `mapped`: the success list has one entry per class.
-  explicit Outcome(bool mapped = false) : mapped_(mapped) {}
+  explicit Outcome(const Value& reply, bool mapped = false)
+      : emptyCodeSent_(reply["error_code"] == Value("")), mapped_(mapped) {}
   Outcome(const Outcome&) = delete;
   Outcome& operator=(const Outcome&) = delete;
 
@@ -87,7 +88,8 @@ class Outcome final {
  private:
   void failed(const std::string& error) {
     ++calls_;
-    if (error.empty()) std::abort();  // the error closure always has a text to show
+    // The error closure has a text to show, unless the server's error code is itself empty.
+    if (error.empty() && !emptyCodeSent_) std::abort();
   }
 
   // Orders go on to the passenger card, which parses their dates and amounts.
@@ -105,6 +107,7 @@ class Outcome final {
     }
   }
 
+  bool emptyCodeSent_ = false;
   bool mapped_ = false;
   int calls_ = 0;
   bool succeeded_ = false;
@@ -112,26 +115,26 @@ class Outcome final {
 
 void runEntryPoints(const Value& reply) {
   {
-    Outcome outcome(true);
+    Outcome outcome(reply, true);
     outcome.check(ResponseModel::initWithAttributes(reply, kClasses, kNames, outcome.onSuccess(),
                                                     outcome.onError()));
   }
   {
-    Outcome outcome(true);
+    Outcome outcome(reply, true);
     outcome.check(ResponseModel::initWithBacicArrayMixedAttributes(
         reply, kClasses, kNames, outcome.onSuccess(), outcome.onError()));
   }
   {
-    Outcome outcome;
+    Outcome outcome(reply);
     outcome.check(ResponseModel::initWithAttributes(reply, outcome.onSuccess(), outcome.onError()));
   }
   {
-    Outcome outcome;
+    Outcome outcome(reply);
     outcome.check(ResponseModel::initWithAttributesWithErrorData(reply, outcome.onSuccess(),
                                                                  outcome.onErrorWithData()));
   }
   for (const ObjClass& cls : {ObjClass::of<Order>(), ObjClass::of<Announcement>()}) {
-    Outcome outcome;
+    Outcome outcome(reply);
     outcome.check(ResponseModel::initWithSingleClassAttributes(
         reply, cls, "data", outcome.onSuccess(), outcome.onError()));
   }

@@ -1,8 +1,15 @@
 #include "app/model/CommonTools.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <deque>
+#include <iterator>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
+
+#include "platform/foundation/KeyIndex.h"
 
 using platform::Dictionary;
 using platform::List;
@@ -12,30 +19,27 @@ namespace {
 
 constexpr std::string_view kSkippedProperty = "description";
 
-// Finds members by name, each search starting after the previous hit: servers send members in
-// the order the classes declare them, so a whole fill is close to one pass over the dictionary.
-class MemberFinder {
- public:
-  explicit MemberFinder(const Dictionary& attributes)
-      : entries_(attributes.begin()), count_(attributes.size()) {}
-
-  const Value* find(std::string_view name) {
-    std::size_t index = next_;
-    for (std::size_t tried = 0; tried < count_; ++tried, ++index) {
-      if (index == count_) index = 0;
-      if (entries_[index].first == name) {
-        next_ = index + 1;
-        return &entries_[index].second;
-      }
+// An index of the property names of a class's descriptor table, made the first time the class
+// is filled on this thread; none for a table too large for one.
+const platform::KeyIndex* propertyIndex(std::span<const PropertyDescriptor> properties) {
+  struct Indexed {
+    const PropertyDescriptor* table;
+    std::optional<platform::KeyIndex> index;
+  };
+  // A few dozen classes at most: a list searched by address beats a hash of it.
+  thread_local std::deque<Indexed> indexes;
+  auto found = std::ranges::find(indexes, properties.data(), &Indexed::table);
+  if (found == indexes.end()) {
+    platform::KeyIndex index;
+    bool fits = true;
+    for (std::size_t i = 0; fits && i < properties.size(); ++i) {
+      fits = index.add(properties[i].name, i);
     }
-    return nullptr;
+    indexes.push_back({properties.data(), fits ? std::optional(index) : std::nullopt});
+    found = std::prev(indexes.end());
   }
-
- private:
-  Dictionary::const_iterator entries_;
-  std::size_t count_ = 0;
-  std::size_t next_ = 0;
-};
+  return found->index ? &*found->index : nullptr;
+}
 
 void store(const PropertyDescriptor& property, const Value& value, Reflectable& object) {
   if (property.isNumeric() && (value.isDictionary() || value.isList())) return;
@@ -59,12 +63,21 @@ Dictionary CommonTools::getPropertys(const Reflectable& object) {
 }
 
 void CommonTools::initWithAttribute(const Dictionary& attributes, Reflectable& object) {
-  MemberFinder finder(attributes);
-  for (const PropertyDescriptor& property : object.descriptors()) {
-    if (property.name == kSkippedProperty) continue;
-    const Value* value = finder.find(property.name);
-    if (value == nullptr || value->isNil()) continue;
-    store(property, *value, object);
+  const std::span<const PropertyDescriptor> properties = object.descriptors();
+  const platform::KeyIndex* index = propertyIndex(properties);
+  // Each property is filled from its own member, so walking the members, with the class's names
+  // indexed, fills the same as walking the properties; it reads the reply once, in its order.
+  for (const auto& [key, value] : attributes) {
+    if (value.isNil() || key == kSkippedProperty) continue;
+    const PropertyDescriptor* property = nullptr;
+    if (index != nullptr) {
+      const auto nameAt = [&properties](std::size_t i) { return properties[i].name; };
+      if (const auto at = index->find(key, nameAt)) property = &properties[*at];
+    } else {
+      const auto named = std::ranges::find(properties, key, &PropertyDescriptor::name);
+      if (named != properties.end()) property = &*named;
+    }
+    if (property != nullptr) store(*property, value, object);
   }
 }
 
@@ -85,6 +98,7 @@ Value CommonTools::initArrayWithAttributes(const Value& value, const ObjClass& c
   if (cls.isNil()) return value;
   if (value.isDictionary()) return Value(initWithAttribute(value.dictionary(), cls));
   if (!value.isList()) return {};
+  if (value.list().empty()) return value;  // already the empty list it would make
   List objects;
   objects.reserve(value.list().size());
   for (const Value& element : value.list()) {

@@ -6,14 +6,15 @@
 //   CommonTools::initArrayWithAttributes(attributes["batch_orders"],
 //                                                      ObjClass::of<BatchOrder>());
 //
-// Filling rules, for each property the object's own class declares, in declaration order: the
-// property named "description" is skipped; a missing or null member leaves the property as it is;
-// a property declared as a number takes a number unchanged and the double value of a text (or of
-// any other value), and stays untouched for a dictionary or a list; a scalar property takes the
-// value's own conversion (untouched for a dictionary or a list too); every other property takes
-// the value unchanged, so an entity or list property holds the parsed dictionary or list until
-// its owner converts it. Keys that name no property are ignored. Nothing a server sends makes the
-// mapping fail. Main thread (or any one thread at a time).
+// Filling rules, for each property the object's own class declares (each takes its own member,
+// so the order of filling does not matter): the property named "description" is skipped; a
+// missing or null member leaves the property as it is; a property declared as a number takes a
+// number unchanged and the double value of a text (or of any other value), and stays untouched
+// for a dictionary or a list; a scalar property takes the value's own conversion (untouched for a
+// dictionary or a list too); every other property takes the value unchanged, so an entity or list
+// property holds the parsed dictionary or list until its owner converts it. Keys that name no
+// property are ignored. Nothing a server sends makes the mapping fail. Main thread (or any one
+// thread at a time).
 #pragma once
 
 #include <memory>

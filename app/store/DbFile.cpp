@@ -90,7 +90,10 @@ bool DbFile::openDB() {
 template <class Result, class Body>
 Result DbFile::withOpenDB(Result unopened, Body body) {
   DbFile& shared = sharedInstance();
-  if (shared.inTransaction_) return body(*shared.db_);
+  if (shared.inTransaction_) {
+    // Once SQLite has ended the transaction, a statement would change the file on its own.
+    return shared.db_->inTransaction() ? body(*shared.db_) : unopened;
+  }
   if (!shared.openDB()) return unopened;
   struct Closer {
     std::unique_ptr<SqliteConnection>& db;
@@ -99,28 +102,25 @@ Result DbFile::withOpenDB(Result unopened, Body body) {
   return body(*shared.db_);
 }
 
-bool DbFile::inOneTransaction(const std::function<void()>& body) {
+DbFile::Transaction DbFile::inOneTransaction(const std::function<bool()>& body) {
   DbFile& shared = sharedInstance();
   if (shared.inTransaction_) {
-    body();
-    return true;
+    if (body()) return Transaction::Committed;
+    shared.rollBack_ = true;
+    return Transaction::RolledBack;
   }
-  bool ran = false;
-  const bool committed = withOpenDB(false, [&](SqliteConnection& db) {
+  return withOpenDB(Transaction::NotBegun, [&](SqliteConnection& db) {
     SqliteTransaction transaction(db);
-    if (!transaction.began()) return false;
+    if (!transaction.began()) return Transaction::NotBegun;
     shared.inTransaction_ = true;
+    shared.rollBack_ = false;
     struct Ending {
       bool& inTransaction;
       ~Ending() { inTransaction = false; }
     } ending{shared.inTransaction_};
-    ran = true;
-    body();
-    return transaction.commit();
+    const bool keep = body() && !shared.rollBack_;
+    return keep && transaction.commit() ? Transaction::Committed : Transaction::RolledBack;
   });
-  // Without a transaction the calls open the file one by one, as they do outside.
-  if (!ran) body();
-  return committed;
 }
 
 bool DbFile::createList(std::string_view table, const std::vector<std::string>& definitions) {
@@ -145,7 +145,7 @@ std::size_t DbFile::insertLists(std::string_view table, const std::vector<std::s
                                 const std::vector<std::vector<Value>>& rows) {
   if (!SqlText::isPlainName(table) || columns.empty() || !arePlainNames(columns)) return 0;
   std::size_t stored = 0;
-  const bool committed = inOneTransaction([&] {
+  const Transaction end = inOneTransaction([&] {
     withOpenDB(false, [&](SqliteConnection& db) {
       std::vector<std::string> numberTexts;  // outlives the statement that points into it
       std::optional<SqliteStatement> insert =
@@ -158,8 +158,9 @@ std::size_t DbFile::insertLists(std::string_view table, const std::vector<std::s
       }
       return true;
     });
+    return true;
   });
-  return committed ? stored : 0;
+  return end == Transaction::Committed ? stored : 0;
 }
 
 std::optional<DbFile::Rows> DbFile::rowsOf(std::string_view table, const std::string& sql,

@@ -46,12 +46,18 @@ class DbFile final {
   // Opens the file (creating it when missing) as the connection of the current call.
   bool openDB();
 
+  enum class Transaction {
+    Committed,   // or, inside another one, done as part of it
+    RolledBack,  // the body said so, SQLite ended the transaction, or it could not commit
+    NotBegun,    // the file could not be opened or the transaction could not begin: no body ran
+  };
   // Runs `body` with every call in it sharing one opening of the file and one transaction,
-  // committed at the end, so that a change of several statements costs one write to the disk. A
-  // call that fails inside fails alone, as it would outside. Inside another, it is part of that
-  // one. False when the file cannot be opened or the transaction cannot begin or commit; the body
-  // then still runs, each call on its own.
-  static bool inOneTransaction(const std::function<void()>& body);
+  // committed at the end when the body returns true, so that a change of several statements
+  // costs one write to the disk and shows all at once or not at all. A call that fails inside
+  // fails alone, as it would outside, unless SQLite ended the whole transaction: the calls after
+  // that fail too, rather than change the file outside it. Inside another transaction, `body` is
+  // part of that one, and its false rolls that one back.
+  static Transaction inOneTransaction(const std::function<bool()>& body);
 
   // "create table if not exists <table>(ID INTEGER PRIMARY KEY AUTOINCREMENT, <def> ...)".
   static bool createList(std::string_view table, const std::vector<std::string>& definitions);
@@ -63,7 +69,7 @@ class DbFile final {
   // transaction and through one prepared statement (the login stores hundreds of orders at once).
   // A row the database refuses, or whose values do not match the columns one for one, is left out
   // and the others are kept. The number of rows stored: 0 for a name or columns insertList()
-  // refuses, or when the transaction cannot be committed.
+  // refuses, and when the transaction cannot begin or commit (nothing is then stored).
   static std::size_t insertLists(std::string_view table, const std::vector<std::string>& columns,
                                  const std::vector<std::vector<platform::Value>>& rows);
   // "SELECT * from <table> where <condition>". Empty when the file cannot be opened; none for an
@@ -106,4 +112,5 @@ class DbFile final {
   platform::Dictionary allField_;
   std::unique_ptr<SqliteConnection> db_;
   bool inTransaction_ = false;  // db_ serves every call until inOneTransaction() ends
+  bool rollBack_ = false;       // a body inside the transaction asked for it
 };

@@ -196,14 +196,25 @@ std::span<const std::string_view> OrderTable::locationColumns() {
   return kLocationColumns;
 }
 
-void OrderTable::rebuild() {
+bool OrderTable::rebuild() {
   // One transaction: the four statements cost one write to the disk, not one each.
-  DbFile::inOneTransaction([] {
-    DbFile::dropTableWithTableName(kTableName);
-    DbFile::createList(kNoticeTableName, SqlText::textColumns(std::span(&kNoticeColumnName, 1)));
-    DbFile::createList(kTableName, SqlText::textColumns(columns()));
-    DbFile::createList(kLocationTableName, SqlText::textColumns(locationColumns()));
-  });
+  return DbFile::inOneTransaction([] {
+           const bool dropped = DbFile::dropTableWithTableName(kTableName);
+           DbFile::createList(kNoticeTableName,
+                              SqlText::textColumns(std::span(&kNoticeColumnName, 1)));
+           const bool created =
+               dropped && DbFile::createList(kTableName, SqlText::textColumns(columns()));
+           DbFile::createList(kLocationTableName, SqlText::textColumns(locationColumns()));
+           return created;
+         }) == DbFile::Transaction::Committed;
+}
+
+bool OrderTable::store(std::span<const std::shared_ptr<Order>> orders) {
+  return DbFile::inOneTransaction([&orders] {
+           if (!rebuild()) return false;
+           insertAll(orders);
+           return true;
+         }) == DbFile::Transaction::Committed;
 }
 
 bool OrderTable::insert(Order& order) {

@@ -4,9 +4,9 @@
 // integer or 32-bit float the column stands for. The login also creates the pop-out notice table
 // and the (unused) location table here.
 //
-//   OrderTable::rebuild();        // at every login: the table keeps the last login's orders only
-//   OrderTable::insertAll(orders);
-//   if (auto resume = OrderTable::resumeRows()) route(resume->target, resume->rows.front());
+//   if (OrderTable::store(orders)) {   // at every login: the table keeps this login's orders only
+//     if (auto resume = OrderTable::resumeRows()) route(resume->target, resume->rows.front());
+//   }
 //
 // Values are bound, never pasted into SQL, so a quote or a comma in a remark is stored whole. The
 // resume conditions compare "order_type", "status" and "award_price" by their numeric value, and a
@@ -46,9 +46,15 @@ class OrderTable final {
   static std::span<const std::string_view> columns();
   static std::span<const std::string_view> locationColumns();
 
-  // Drops the order table, then creates, when missing, the notice, order and location tables.
-  // Failures are not reported: the steps after them run all the same.
-  static void rebuild();
+  // Drops the order table, then creates, when missing, the notice, order and location tables, in
+  // one transaction. False, with nothing changed, when the order table could not be dropped and
+  // made again (a failure of the other two is not reported).
+  static bool rebuild();
+  // The login's step: rebuild() and insertAll() in one transaction, which commits once. True when
+  // the order table then holds exactly these orders (less any the database refused); false, with
+  // nothing changed, when the rebuild failed: the table may then hold an earlier login's orders,
+  // which nothing may be resumed from.
+  static bool store(std::span<const std::shared_ptr<Order>> orders);
   // Sets the order's order_id to its id, then stores one row of the 45 values. False when the
   // database refused it; the order is then left out.
   static bool insert(Order& order);

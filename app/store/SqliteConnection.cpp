@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <filesystem>
 #include <limits>
+#include <mutex>
+#include <string_view>
 #include <utility>
 
 using platform::Value;
@@ -10,6 +14,27 @@ using platform::Value;
 namespace {
 
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+constexpr std::string_view kAsideSuffix = ".corrupt";
+// Files SQLite keeps beside a database, which belong to it and go aside with it.
+constexpr std::string_view kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+std::atomic<std::chrono::milliseconds::rep> busyTimeout{SqliteConnection::kBusyTimeout.count()};
+
+// One recovery at a time in the process: a second opener finds the new file, not the old one.
+std::mutex& recoveryMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+void moveAside(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::rename(path, path + std::string(kAsideSuffix), ignored);
+  for (std::string_view suffix : kCompanionSuffixes) {
+    const std::string companion = path + std::string(suffix);
+    std::filesystem::remove(companion + std::string(kAsideSuffix), ignored);
+    std::filesystem::rename(companion, companion + std::string(kAsideSuffix), ignored);
+  }
+}
 
 // sqlite3_prepare_v2 takes the length as an int; longer text is refused rather than cut.
 bool fitsInt(std::size_t size) {
@@ -141,14 +166,42 @@ std::string SqliteStatement::text(int column) const {
 
 // ---- SqliteConnection
 
+void SqliteConnection::setBusyTimeout(std::chrono::milliseconds timeout) {
+  busyTimeout = timeout.count();
+}
+
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const std::string& path) {
+  std::unique_ptr<SqliteConnection> connection = openFile(path);
+  if (!connection || !connection->isNotADatabase()) return connection;
+  connection.reset();
+  // Looked at again under the lock: another connection may have made the new file meanwhile.
+  std::lock_guard lock(recoveryMutex());
+  connection = openFile(path);
+  if (connection && connection->isNotADatabase()) {
+    connection.reset();
+    moveAside(path);
+    connection = openFile(path);
+  }
+  return connection;
+}
+
+std::unique_ptr<SqliteConnection> SqliteConnection::openFile(const std::string& path) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr) != SQLITE_OK) {
     sqlite3_close(db);  // a failed open may still have made a handle
     return nullptr;
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+  sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.load()));
   return std::unique_ptr<SqliteConnection>(new SqliteConnection(db));
+}
+
+bool SqliteConnection::isNotADatabase() {
+  // Reading the schema reads the file's header and first page.
+  return sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_NOTADB;
+}
+
+bool SqliteConnection::inTransaction() const {
+  return sqlite3_get_autocommit(db_) == 0;
 }
 
 SqliteConnection::~SqliteConnection() {

@@ -10,6 +10,7 @@
 // A connection and its statements may be used on one thread at a time; the owner serialises.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,10 +69,14 @@ class SqliteStatement final {
 
 class SqliteConnection final {
  public:
-  // How long a statement waits for another connection's lock before it fails.
-  static constexpr int kBusyTimeoutMilliseconds = 5000;
+  // How long a statement waits for another connection's lock before it fails, unless set.
+  static constexpr std::chrono::milliseconds kBusyTimeout{5000};
+  // The wait of the connections opened from now on (tests shorten it); kBusyTimeout by default.
+  static void setBusyTimeout(std::chrono::milliseconds timeout);
 
-  // Opens the file, creating it when missing; null when it cannot be opened.
+  // Opens the file, creating it when missing; null when it cannot be opened. A file that SQLite
+  // finds is not a database (random bytes, a torn first page) is moved aside to
+  // "<path>.corrupt", with its journal, and a new database made in its place.
   static std::unique_ptr<SqliteConnection> open(const std::string& path);
 
   SqliteConnection(const SqliteConnection&) = delete;
@@ -82,9 +87,15 @@ class SqliteConnection final {
   std::optional<SqliteStatement> prepare(std::string_view sql);
   // Prepares and runs a statement that takes no values; true when it finished.
   bool execute(std::string_view sql);
+  // Whether a transaction is open: begun and neither committed nor rolled back, by the
+  // connection or by SQLite itself (which ends one on some errors, a full disk among them).
+  bool inTransaction() const;
 
  private:
   explicit SqliteConnection(sqlite3* db) : db_(db) {}
+  static std::unique_ptr<SqliteConnection> openFile(const std::string& path);
+  // Whether the file is not a database, by reading its schema.
+  bool isNotADatabase();
 
   sqlite3* db_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/foundation/Md5.h"
+#include "platform/foundation/TextCase.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace CRBoost::string {
@@ -69,10 +70,22 @@ bool endWith(std::string_view text, std::string_view suffix) {
 }
 
 bool equalIgnoringCase(std::string_view text, std::string_view other) {
+  // ASCII letters lower-case alone, whatever stands around them: column names and keys, compared
+  // by the hundred, are told apart letter by letter; only text beyond ASCII needs the full mapping.
+  const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
   const auto lowered = [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   };
-  return std::ranges::equal(text, other, [&](char l, char r) { return lowered(l) == lowered(r); });
+  const std::size_t common = std::min(text.size(), other.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (!isAscii(text[i]) || !isAscii(other[i])) {
+      return platform::TextCase::lowercased(text) == platform::TextCase::lowercased(other);
+    }
+    if (lowered(text[i]) != lowered(other[i])) return false;
+  }
+  const std::string_view rest = (text.size() > common ? text : other).substr(common);
+  if (std::ranges::all_of(rest, isAscii)) return rest.empty();
+  return platform::TextCase::lowercased(text) == platform::TextCase::lowercased(other);
 }
 
 std::string joinExt(std::string_view path, std::string_view extension) {

@@ -38,7 +38,7 @@ std::optional<std::string> join(std::string_view text, const std::optional<std::
 bool beginWith(std::string_view text, std::string_view prefix);
 bool endWith(std::string_view text, std::string_view suffix);
 
-// Equal once the letters A to Z are lower-cased; other characters compare as they are.
+// Equal once both are in lower case, by Unicode's full case mapping ("ÉCOLE" equals "école").
 bool equalIgnoringCase(std::string_view text, std::string_view other);
 
 std::string joinExt(std::string_view path, std::string_view extension);

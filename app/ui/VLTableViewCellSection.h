@@ -1,10 +1,15 @@
 // VLTableViewCellSection: one section of a sectioned list: a title and its rows. Two sections
-// are equal when their titles match ignoring letter case; the city picker's sections build on it.
+// are equal when their titles match in lower case; the city picker's sections build on it.
 //
 //   auto section = VLTableViewCellSection::create();
 //   section->setTitle("S");
 //   section->items().push_back(row);
 //   section->isEqual(other.get());   // true for another section titled "s"
+//
+// A class of sections derives through VLTableViewCellSectionOf, which tells equality which
+// sections are of its class:
+//
+//   class LetterSection final : public VLTableViewCellSectionOf<LetterSection> { ... };
 //
 // Main thread only.
 #pragma once
@@ -12,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/ui/VLTableViewCellItem.h"
@@ -32,10 +38,14 @@ class VLTableViewCellSection : public platform::Object {
   const Items& items() const { return items_; }
   void setItems(Items items) { items_ = std::move(items); }
 
-  // True for the same object. Otherwise the other must be a section of this one's class or of a
-  // class this one derives from, and both titles equal once lower-cased (letters A to Z); a
-  // section without a title equals only itself.
+  // True for the same object. Otherwise this one must be of the other's class or of a class
+  // derived from it, at any depth, and both titles equal in lower case (Unicode's full case
+  // mapping); a section without a title equals only itself.
   bool isEqual(const platform::Object* other) const;
+
+  // Whether `section` is of this section's class or of a class derived from it. A class that
+  // does not derive through VLTableViewCellSectionOf counts only its own instances.
+  virtual bool isClassOf(const VLTableViewCellSection& section) const;
 
  protected:
   VLTableViewCellSection() = default;
@@ -43,4 +53,16 @@ class VLTableViewCellSection : public platform::Object {
  private:
   std::optional<std::string> title_;
   Items items_;
+};
+
+// The base of a class of sections `Self` derived from `Base` (a section class).
+template <class Self, class Base = VLTableViewCellSection>
+class VLTableViewCellSectionOf : public Base {
+ public:
+  bool isClassOf(const VLTableViewCellSection& section) const override {
+    return dynamic_cast<const Self*>(&section) != nullptr;
+  }
+
+ protected:
+  VLTableViewCellSectionOf() = default;
 };

@@ -11,7 +11,9 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/DeviceOptions.h"
+#include "platform/device/LocationPermissionStore.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Directories.h"
 #include "platform/location/LocationSource.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/ui/Application.h"
@@ -22,6 +24,7 @@ namespace platform::device {
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr const char* kLocationPermissionFile = "device-location-permission";
 
 void sizeScreen(const DeviceOptions& options) {
   if (!options.width && !options.height) return;
@@ -34,6 +37,14 @@ void sizeScreen(const DeviceOptions& options) {
 void setUpBeforeLaunch(const DeviceOptions& options) {
   if (options.offline) CommandInterpreter::perform(command::Network{.online = false});
   if (options.locating) CommandInterpreter::perform(command::Locating{*options.locating});
+}
+
+// Why the server refused a scenario's request: the transport's words, then what the server said.
+std::string refusalText(const TransportError& error) {
+  std::string text =
+      error.message.empty() ? "HTTP status " + std::to_string(error.status) : error.message;
+  if (!error.body.empty()) text += ": " + error.body;
+  return text;
 }
 
 Dictionary launchOptions(const DeviceOptions& options) {
@@ -67,6 +78,8 @@ int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char*
     }
   }
   sizeScreen(options);
+  const LocationPermissionStore permission(Directories::preferences() / kLocationPermissionFile);
+  permission.restore();
   setUpBeforeLaunch(options);
   ui::Application::shared().run(std::move(delegate), launchOptions(options));
   Device device(std::cout, std::cerr, options.quiet);
@@ -82,12 +95,13 @@ int runDevice(std::shared_ptr<ui::ApplicationDelegate> delegate, int argc, char*
                     [done = std::move(done), path = request.path](
                         const Value&, const std::optional<TransportError>& error) {
                       if (!error) return done({});
-                      done(path + ": " +
-                           (error->message.empty() ? "HTTP status " + std::to_string(error->status)
-                                                   : error->message));
+                      done(path + ": " + refusalText(*error));
                     });
   };
-  return options.script.empty() ? device.runTerminal(STDIN_FILENO) : device.runScript(script);
+  const int status =
+      options.script.empty() ? device.runTerminal(STDIN_FILENO) : device.runScript(script);
+  permission.save();
+  return status;
 }
 
 }  // namespace platform::device

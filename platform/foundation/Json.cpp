@@ -1,78 +1,168 @@
 #include "platform/foundation/Json.h"
 
+#include <simdjson.h>
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <vector>
+#include <cstdint>
+#include <system_error>
+#include <utility>
+
+#include "platform/foundation/DictionaryBuilder.h"
+#include "platform/foundation/KeyIndex.h"
 
 namespace platform::Json {
 
 namespace {
 
-// Builds the Value straight from the parser's events: containers under construction sit on a
-// stack, each finished value is moved into its parent.
-class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
+namespace dom = simdjson::dom;
+
+// After a reply larger than this the reader lets its buffers go (several times the reply's size,
+// though only what a reply fills is resident), so that one large reply does not leave a thread
+// holding them.
+constexpr std::size_t kKeptCapacity = std::size_t{1} << 20;
+constexpr std::size_t kInitialCapacity = std::size_t{1} << 12;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether an integer's text (a sign, then digits) names a value of the 64-bit range simdjson
+// reads: signed below zero, unsigned from zero.
+bool fitsSixtyFourBits(std::string_view integer) {
+  const char* const end = integer.data() + integer.size();
+  if (integer.starts_with('-')) {
+    std::int64_t value = 0;
+    return std::from_chars(integer.data(), end, value).ec == std::errc();
+  }
+  std::uint64_t value = 0;
+  return std::from_chars(integer.data(), end, value).ec == std::errc();
+}
+
+// The text with a fraction given to every integer beyond 64 bits, so that simdjson, which
+// refuses them, reads them as doubles as the platform does; every other number stays as it is.
+std::string withLongIntegersAsDoubles(std::string_view text) {
+  constexpr std::string_view kDigits = "0123456789";
+  constexpr std::string_view kFractionOrExponent = ".eE";
+  constexpr std::string_view kNumberCharacters = "0123456789.eE+-";
+  std::string out;
+  out.reserve(text.size() + 16);
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (inString || c == '"') {
+      // A backslash takes the next byte with it; a quote that is not escaped ends the string.
+      const std::size_t length = inString && c == '\\' && i + 1 < text.size() ? 2 : 1;
+      if (c == '"') inString = !inString;
+      out.append(text.substr(i, length));
+      i += length;
+    } else if (c == '-' || isDigit(c)) {
+      // A number: its integer part, then whatever fraction and exponent follow, as they are.
+      const std::size_t digits = i + (c == '-' ? 1 : 0);
+      const std::size_t end = std::min(text.find_first_not_of(kDigits, digits), text.size());
+      out.append(text.substr(i, end - i));
+      const bool integer =
+          end == text.size() || kFractionOrExponent.find(text[end]) == std::string_view::npos;
+      if (integer && !fitsSixtyFourBits(text.substr(i, end - i))) out += ".0";
+      i = std::min(text.find_first_not_of(kNumberCharacters, end), text.size());
+      out.append(text.substr(end, i - end));
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The texts of one reply, so that a text the reply repeats (a date, a name, a status, an
+// address, the same driver in every order) is kept once and shared by its Values. Direct-mapped:
+// a text replaces whatever its slot held.
+class TextCache final {
  public:
-  std::optional<Value> take() { return std::move(root_); }
-
-  bool null() override { return add(Value::null); }
-  bool boolean(bool b) override { return add(b); }
-  bool number_integer(number_integer_t i) override { return add(static_cast<std::int64_t>(i)); }
-  bool number_unsigned(number_unsigned_t u) override {
-    return add(static_cast<unsigned long long>(u));
+  Value text(std::string_view text) {
+    Value& slot = slots_[KeyIndex::hash(text) >> 54];
+    if (!slot.isText() || !KeyIndex::same(slot.text(), text)) slot = Value(text);
+    return slot;
   }
-  bool number_float(number_float_t d, const string_t&) override { return add(d); }
-  bool string(string_t& text) override { return add(std::move(text)); }
-  bool binary(binary_t& bytes) override { return add(Bytes(std::move(bytes))); }
+  // Lets the texts go, so that the cache holds nothing between replies.
+  void clear() { slots_.fill(Value()); }
 
-  bool start_object(std::size_t) override { return open(Dictionary()); }
-  bool key(string_t& name) override {
-    // The slot stays valid until its value arrives: nothing else is added to this dictionary
-    // before then, and moving the frame keeps the entries where they are.
-    open_.back().slot = &open_.back().container.mutableDictionary().slot(name);
-    return true;
-  }
-  bool end_object() override { return close(); }
-  bool start_array(std::size_t) override { return open(List()); }
-  bool end_array() override { return close(); }
+ private:
+  std::array<Value, 1024> slots_;  // by the top ten bits of the text's hash
+};
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
-    return false;
+// Reads a document with simdjson's DOM parser and turns it into Values. Each thread keeps one
+// reader, so that its buffers serve reply after reply.
+class Reader final {
+ public:
+  std::optional<Value> read(std::string_view text) {
+    // A byte order mark may open a UTF-8 text; it is no part of the JSON.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    // The parser refuses nesting deeper than Values may hold, which convert() relies on.
+    if (parser_.max_depth() != kMaxValueDepth &&
+        parser_.allocate(kInitialCapacity, kMaxValueDepth) != simdjson::SUCCESS) {
+      return std::nullopt;
+    }
+    dom::element root;
+    simdjson::error_code error = parser_.parse(text.data(), text.size()).get(root);
+    std::string rewritten;  // the input of the second parse lives as long as its document
+    if (error == simdjson::NUMBER_ERROR) {
+      rewritten = withLongIntegersAsDoubles(text);
+      error = parser_.parse(rewritten).get(root);
+    }
+    std::optional<Value> value;
+    if (error == simdjson::SUCCESS) convert(root, value.emplace());
+    texts_.clear();
+    if (text.size() > kKeptCapacity) parser_ = dom::parser();
+    return value;
   }
 
  private:
-  struct Frame {
-    Value container;
-    Value* slot = nullptr;  // the member whose value comes next, in a dictionary
-  };
-
-  bool open(Value container) {
-    if (open_.size() >= kMaxValueDepth) return false;
-    open_.push_back(Frame{std::move(container)});
-    return true;
-  }
-
-  bool close() {
-    Value finished = std::move(open_.back().container);
-    open_.pop_back();
-    return add(std::move(finished));
-  }
-
-  bool add(Value value) {
-    if (open_.empty()) {
-      root_ = std::move(value);
-    } else if (Frame& parent = open_.back(); parent.slot) {
-      *parent.slot = std::move(value);
-      parent.slot = nullptr;
-    } else {
-      parent.container.mutableList().push_back(std::move(value));
+  void convert(dom::element element, Value& out) {
+    switch (element.type()) {
+      case dom::element_type::ARRAY: {
+        const dom::array array = element.get_array().value_unsafe();
+        List list;
+        list.reserve(array.size());
+        for (dom::element child : array) convert(child, list.emplace_back());
+        out = Value(std::move(list));
+        return;
+      }
+      case dom::element_type::OBJECT: {
+        const dom::object object = element.get_object().value_unsafe();
+        DictionaryBuilder builder(object.size());
+        // A repeated key's last value wins, in the key's first place.
+        for (const dom::key_value_pair member : object)
+          convert(member.value, builder.slot(member.key));
+        out = Value(std::move(builder).take());
+        return;
+      }
+      case dom::element_type::INT64:
+        out = Value(static_cast<long long>(element.get_int64().value_unsafe()));
+        return;
+      case dom::element_type::UINT64:  // beyond the int64 range: a double, as Value makes it
+        out = Value(static_cast<unsigned long long>(element.get_uint64().value_unsafe()));
+        return;
+      case dom::element_type::DOUBLE:
+        out = Value(element.get_double().value_unsafe());
+        return;
+      case dom::element_type::STRING:
+        out = texts_.text(element.get_string().value_unsafe());
+        return;
+      case dom::element_type::BOOL:
+        out = Value(element.get_bool().value_unsafe());
+        return;
+      case dom::element_type::NULL_VALUE:
+        out = Value::null;
+        return;
     }
-    return true;
   }
 
-  std::vector<Frame> open_;
-  std::optional<Value> root_;
+  dom::parser parser_;
+  TextCache texts_;
 };
 
 void writeText(std::string_view text, std::string& out) {
@@ -226,9 +316,8 @@ void writeValue(const Value& value, const Layout& layout, std::string& out) {
 }  // namespace
 
 std::optional<Value> parse(std::string_view text) {
-  ValueBuilder builder;
-  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
-  return builder.take();
+  thread_local Reader reader;
+  return reader.read(text);
 }
 
 std::string write(const Value& value) {

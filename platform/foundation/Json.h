@@ -4,11 +4,12 @@
 //   std::string body = Json::write(*reply);            // compact, members in their order
 //   std::string shown = Json::writePretty(*reply);     // one element a line, two-space indent
 //
-// Parsing keeps the kinds apart (1 is an integer, 1.0 a double, true a bool; an unsigned number
-// beyond the int64 range becomes a double), keeps member order and lets a repeated key's last
-// value win in its first place. An empty or blank body is not JSON: what it means is the caller's
-// decision. Nesting deeper than kMaxValueDepth is refused, so that no reply can exhaust the stack
-// of the recursive Value operations.
+// Parsing (simdjson, straight into Values) keeps the kinds apart (1 is an integer, 1.0 a double,
+// true a bool; an integer beyond the 64-bit range becomes a double), keeps member order and lets
+// a repeated key's last value win in its first place. Text that is not valid UTF-8, an empty or
+// blank body and nesting deeper than kMaxValueDepth are refused: what an empty body means is the
+// caller's decision, and the depth limit keeps any reply from exhausting the stack of the
+// recursive Value operations.
 //
 // Writing skips absent members (absent list elements and an absent root are null), writes bytes
 // as base64 text, objects as their description text and non-finite doubles as null. Doubles keep

@@ -275,6 +275,9 @@ Value::Value(const char* text) {
 Value::Value(std::string text)
     : kind_(Kind::Text), shared_(std::make_shared<std::string>(std::move(text))) {}
 
+Value::Value(std::string_view text)
+    : kind_(Kind::Text), shared_(std::make_shared<std::string>(text)) {}
+
 Value::Value(platform::Bytes bytes)
     : kind_(Kind::Bytes), shared_(std::make_shared<platform::Bytes>(std::move(bytes))) {}
 
@@ -288,7 +291,7 @@ Value::Value(platform::Dictionary dictionary)
 Value::Value(std::shared_ptr<Object> object) {
   if (!object) return;
   kind_ = Kind::Object;
-  shared_ = std::make_shared<std::shared_ptr<Object>>(std::move(object));
+  shared_ = std::move(object);  // the object's own ownership: no holder to allocate
 }
 
 Value Value::ofFloat(float f) {
@@ -409,9 +412,9 @@ const platform::Dictionary& Value::dictionary() const {
   return kind_ == Kind::Dictionary ? shared<platform::Dictionary>() : empty;
 }
 
-const std::shared_ptr<Object>& Value::object() const {
-  static const std::shared_ptr<Object> none;
-  return kind_ == Kind::Object ? shared<std::shared_ptr<Object>>() : none;
+std::shared_ptr<Object> Value::object() const {
+  if (kind_ != Kind::Object) return nullptr;
+  return std::shared_ptr<Object>(shared_, static_cast<Object*>(shared_.get()));
 }
 
 platform::List& Value::mutableList() {

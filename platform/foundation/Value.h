@@ -38,6 +38,7 @@ class Object {
 };
 
 class Value;
+class DictionaryBuilder;
 using Bytes = std::vector<std::uint8_t>;
 using List = std::vector<Value>;
 
@@ -70,6 +71,8 @@ class Dictionary {
   bool operator==(const Dictionary& other) const;
 
  private:
+  friend class DictionaryBuilder;  // appends a key it knows is new without a search
+
   std::vector<Entry> entries_;
 };
 
@@ -83,7 +86,8 @@ class Value {
   struct NullTag {};
   static constexpr NullTag null{};
 
-  Value() = default;  // absent (nil)
+  // Absent (nil). User-provided, so that a const Value may be default-initialised.
+  Value() noexcept {}
   Value(NullTag) : kind_(Kind::Null) {}
   Value(bool b) : kind_(Kind::Bool), integer_(b ? 1 : 0) {}
   Value(int i) : kind_(Kind::Integer), integer_(i) {}
@@ -96,7 +100,7 @@ class Value {
   Value(double d) : kind_(Kind::Double), double_(d) {}
   Value(const char* text);  // a null pointer gives an absent Value
   Value(std::string text);
-  Value(std::string_view text) : Value(std::string(text)) {}
+  Value(std::string_view text);
   Value(platform::Bytes bytes);
   Value(platform::List list);
   Value(platform::Dictionary dictionary);
@@ -172,7 +176,7 @@ class Value {
   const platform::Bytes& bytes() const;
   const platform::List& list() const;
   const platform::Dictionary& dictionary() const;
-  const std::shared_ptr<Object>& object() const;
+  std::shared_ptr<Object> object() const;
   template <typename T>
   std::shared_ptr<T> objectAs() const {
     return std::dynamic_pointer_cast<T>(object());
@@ -202,8 +206,10 @@ class Value {
 
   Kind kind_ = Kind::Absent;
   bool single_ = false;
-  std::int64_t integer_ = 0;
-  double double_ = 0;
+  union {  // by kind_: bools and integers, doubles
+    std::int64_t integer_ = 0;
+    double double_;
+  };
   // Text, bytes, list, dictionary and object payloads share one copy-on-write slot.
   std::shared_ptr<void> shared_;
 };

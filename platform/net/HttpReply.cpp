@@ -42,16 +42,18 @@ bool succeeded(int status) {
   return status >= 200 && status <= 299;
 }
 
-HttpResult statusError(int status) {
-  return {Value(), errorOf(TransportError::Kind::Status, status,
-                           "Request failed with status " + std::to_string(status))};
+HttpResult statusError(int status, std::string_view body) {
+  TransportError error = errorOf(TransportError::Kind::Status, status,
+                                 "Request failed with status " + std::to_string(status));
+  error.body = body;
+  return {Value(), std::move(error)};
 }
 
 }  // namespace
 
 HttpResult read(int status, std::string_view contentType, std::string_view body,
                 const std::vector<std::string>& extraTypes) {
-  if (!succeeded(status)) return statusError(status);
+  if (!succeeded(status)) return statusError(status, body);
   const bool untypedEmpty = contentType.empty() && body.empty();
   if (!untypedEmpty && !acceptsContentType(contentType, extraTypes)) {
     return {Value(), errorOf(TransportError::Kind::ContentType, status,
@@ -63,7 +65,7 @@ HttpResult read(int status, std::string_view contentType, std::string_view body,
 }
 
 HttpResult readRaw(int status, std::string_view body) {
-  if (!succeeded(status)) return statusError(status);
+  if (!succeeded(status)) return statusError(status, body);
   return {Value(Bytes(body.begin(), body.end())), std::nullopt};
 }
 

@@ -27,6 +27,7 @@ struct TransportError {
   Kind kind = Kind::Connection;
   int status = 0;  // the HTTP status when there was a reply
   std::string message = {};
+  std::string body = {};  // what a reply with a failing status said, as received
 };
 
 struct MultipartFile {

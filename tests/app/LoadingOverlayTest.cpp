@@ -89,13 +89,28 @@ TEST_F(LoadingOverlayTest, StaysInFrontOfANewRootAndComesBackToTheFront) {
   EXPECT_EQ(window()->subviews().back(), shown());
 }
 
-TEST(LoadingOverlayUppercase, ConvertsLatinLettersAndKeepsOtherText) {
-  EXPECT_EQ(LoadingOverlay::uppercased("login"), "LOGIN");
-  EXPECT_EQ(LoadingOverlay::uppercased("Café à 5 €"), "CAFÉ À 5 €");
-  EXPECT_EQ(LoadingOverlay::uppercased("÷ß"), "÷ß");
-  EXPECT_EQ(LoadingOverlay::uppercased("网络没有连接呦"), "网络没有连接呦");
-  EXPECT_EQ(LoadingOverlay::uppercased(""), "");
+struct TitleCase {
+  std::string name;
+  std::string title;
+  std::string shown;
+};
+
+class LoadingOverlayTitle : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(LoadingOverlayTitle, ShowsTheTitleInUpperCase) {
+  const auto overlay = LoadingOverlay::create({0, 0, 320, 480}, GetParam().title);
+  EXPECT_EQ(overlay->titleView()->text(), GetParam().shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, LoadingOverlayTitle,
+    ::testing::Values(TitleCase{"Latin", "login", "LOGIN"},
+                      TitleCase{"LatinOne", "Café à 5 €", "CAFÉ À 5 €"},
+                      TitleCase{"SharpSBecomesTwoLetters", "÷ß", "÷SS"},
+                      TitleCase{"BeyondLatinOne", "łódź привет ǆ", "ŁÓDŹ ПРИВЕТ Ǆ"},
+                      TitleCase{"ChineseStaysAsItIs", "网络没有连接呦", "网络没有连接呦"},
+                      TitleCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<TitleCase>& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace app::test

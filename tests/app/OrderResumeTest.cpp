@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "app/LoginUtil.h"
+#include "app/store/LocalFile.h"
 #include "app/store/OrderTable.h"
+#include "app/store/SqliteConnection.h"
 #include "tests/app/SessionFixture.h"
 
 namespace app::test {
@@ -113,6 +116,29 @@ TEST_F(OrderStoreTest, AQuotedRemarkAndAddressAreStoredWholeAndTheOrderResumes) 
   ASSERT_NE(resumed, nullptr);
   EXPECT_EQ(resumed->starting_address, Value(address));
   EXPECT_EQ(resumed->remark, Value(remark));
+}
+
+// At the second login another connection holds the database past the busy time-out, so the
+// order table cannot be made again: the second driver gets the listening screen, not the order
+// the first one left in the table.
+TEST_F(OrderStoreTest, ALoginWhoseTableCannotBeRebuiltResumesNothingOfTheLastLogin) {
+  loginFromTheLoginScreen();
+  answerLogin(loginReply({freight(1, 4)}));
+  ASSERT_EQ(stack(), std::vector<std::string>{"orderProgressVC"});
+
+  struct ShortWait {
+    ShortWait() { SqliteConnection::setBusyTimeout(std::chrono::milliseconds(50)); }
+    ~ShortWait() { SqliteConnection::setBusyTimeout(SqliteConnection::kBusyTimeout); }
+  } shortWait;
+  const auto other = SqliteConnection::open(LocalFile::path());
+  ASSERT_TRUE(other->execute("BEGIN IMMEDIATE"));
+  LoginUtil::loginWithParam(loginForm(), rootScreen());
+  answerLogin(loginReply({}));
+  ASSERT_TRUE(other->execute("COMMIT"));
+
+  EXPECT_EQ(stack().back(), "ListeningOrderVC");
+  EXPECT_EQ(top()->order(), nullptr);
+  EXPECT_EQ(delegate_->loadingView(), nullptr);
 }
 
 TEST_F(OrderStoreTest, ASecondLoginKeepsOnlyItsOwnOrders) {

@@ -67,6 +67,10 @@ TEST_P(CurlReplyTest, ReadsTheReply) {
   if (outcome.error) {
     EXPECT_EQ(outcome.error->kind, *GetParam().error);
     EXPECT_EQ(outcome.error->status, GetParam().scripted.status);
+    // A refusal keeps what the server said, for whoever reports it.
+    if (outcome.error->kind == TransportError::Kind::Status) {
+      EXPECT_EQ(outcome.error->body, GetParam().scripted.body);
+    }
   }
 }
 

@@ -117,8 +117,14 @@ TEST(DispatchDataTest, ARegisteredDriverCanLogInOnce) {
   const Value login =
       answered(data, "/walker/login", {{"phone", "13700000000"}, {"password", "pw"}});
   EXPECT_EQ(login["success"], Value(1));
-  EXPECT_EQ(login["data"]["walker"]["name"], Value("赵六"));
-  EXPECT_EQ(login["data"]["walker"]["is_approved"], Value(0));
+  const Value& walker = login["data"]["walker"];
+  EXPECT_EQ(walker["name"], Value("赵六"));
+  EXPECT_EQ(walker["is_approved"], Value(0));
+  // Nothing of another driver's car or city: his profile starts empty.
+  EXPECT_EQ(walker["car_num"], Value(""));
+  EXPECT_EQ(walker["car_type_description"], Value(""));
+  EXPECT_TRUE(walker["locale_id"].isAbsent());
+  EXPECT_EQ(walker["balance"], Value(0)) << "no fare earned yet";
 }
 
 // A registration or reset whose code does not match the id handed out for its phone.

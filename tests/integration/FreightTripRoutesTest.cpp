@@ -76,6 +76,16 @@ TEST_F(FreightTripRoutesTest, ATripRunsFromStartThroughItsStopsToCompletion) {
   expectRefused(asDriver("/walker/order-terminated", {{"remark", "late"}}), kWrongOrderState);
 }
 
+TEST_F(FreightTripRoutesTest, AGrabbedOrderStartsOnceItsLoadingHasStarted) {
+  const std::int64_t offered =
+      answered(data_, "/standin/offer-order", {})["data"]["order_id"].integerValue();
+  asDriver("/walker/respond-order", {}, offered);
+  expectRefused(asDriver("/walker/walk-started", {}, offered), kWrongOrderState);
+  EXPECT_EQ(answered(data_, "/standin/loading-started", {{"order_id", offered}})["data"]["status"],
+            Value(4));
+  EXPECT_EQ(asDriver("/walker/walk-started", {}, offered)["success"], Value(1));
+}
+
 TEST_F(FreightTripRoutesTest, TheDriverCancelsWithAReason) {
   EXPECT_EQ(asDriver("/walker/order-terminated", {{"remark", "车坏了"}})["success"], Value(1));
   EXPECT_EQ(order()["status"], Value(-1));

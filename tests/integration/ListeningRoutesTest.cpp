@@ -94,6 +94,21 @@ TEST_F(ListeningRoutesTest, OrdersOnOfferReachOnlyDriversOnDuty) {
       << "started now, in the form the application reads";
 }
 
+TEST_F(ListeningRoutesTest, AnOrderOfferedWithThreeStopsAwaitsItsOwnersConfirmation) {
+  const std::int64_t plain = offer();
+  const std::int64_t threeStops = offer({{"three_stops", true}});
+  goOnDuty(kZhao);
+  const Value offered = poll(kZhao)["orders"];
+  EXPECT_FALSE(offered.at(0)["batch_orders"].isList());
+  const Value& order = offered.at(1);
+  ASSERT_EQ(order["id"], Value(threeStops)) << plain;
+  ASSERT_EQ(order["batch_orders"].list().size(), 3U);
+  EXPECT_EQ(order["batch_orders"].at(2)["receiver_name"], Value("周先生"));
+  EXPECT_EQ(order["batch_orders"].at(2)["order_id"], Value(threeStops));
+  EXPECT_EQ(order["owner_confirmed"], Value(0));
+  EXPECT_EQ(order["owner"]["name"], Value("张先生")) << "still the offered order's owner";
+}
+
 TEST_F(ListeningRoutesTest, YourOrdersNamesTheDriversOpenOrders) {
   EXPECT_THAT(poll(kWang)["your_orders"].list(), ElementsAre(Value(101)))
       << "order 101 is under way, order 100 finished";

@@ -54,6 +54,7 @@ Dictionary newcomerRecord(std::int64_t id, std::string phone) {
   walker.set("is_approved", 0);
   walker.set("car_num", "");
   walker.set("car_type_description", "");
+  walker.set("balance", 0);
   walker.remove("locale_id");
   return walker;
 }
@@ -82,8 +83,14 @@ Dictionary notApproved(Dictionary walker) {
 
 Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt) {
   Dictionary order = freightOrder(id, status, std::move(createdAt));
-  order.set("owner_confirmed", 0);
   order.set("owner", Dictionary{{"id", 7}, {"name", "赵先生"}, {"phone", "13700000007"}});
+  addThreeStops(order);
+  return order;
+}
+
+void addThreeStops(Dictionary& order) {
+  const std::int64_t id = order["id"].integerValue();
+  order.set("owner_confirmed", 0);
   order.set("estimate_bill", Dictionary{{"base_price", 30},
                                         {"distance", 12.6},
                                         {"other_fee", 5},
@@ -95,7 +102,6 @@ Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt) {
       stop(3, "上海市徐家汇", "上海虹桥火车站", 31.1942, 121.3203, "周先生", 13911110003)};
   for (platform::Value& entry : stops) entry.mutableDictionary().set("order_id", id);
   order.set("batch_orders", std::move(stops));
-  return order;
 }
 
 Dictionary offeredOrder(std::int64_t id, std::string createdAt) {

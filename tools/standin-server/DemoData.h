@@ -39,6 +39,9 @@ platform::Dictionary newcomerRecord(std::int64_t id, std::string phone);
 platform::Dictionary freightOrder(std::int64_t id, int status, std::string createdAt);
 // The same with its owner (赵先生), an estimated bill and three stops on the way, none delivered.
 platform::Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt);
+// Gives an order the three stops above, none delivered, its estimated bill, and no owner's
+// confirmation yet.
+void addThreeStops(platform::Dictionary& order);
 // A freight order on offer to every driver (no driver, status 1), made and started at `createdAt`,
 // with its owner.
 platform::Dictionary offeredOrder(std::int64_t id, std::string createdAt);

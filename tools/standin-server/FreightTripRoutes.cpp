@@ -11,6 +11,7 @@ using platform::Value;
 namespace standin {
 namespace {
 
+constexpr int kLoadingStarted = 4;
 constexpr int kStarted = 5;
 constexpr int kCompleted = 7;
 constexpr int kCancelledByDriver = -1;
@@ -34,7 +35,7 @@ void deliverAllStops(Dictionary& order) {
 }
 
 ScriptedReply walkStarted(DispatchState& state, const Dictionary& form) {
-  return onDriversOrder(state, form, {3, 4}, [](Dictionary& order) {
+  return onDriversOrder(state, form, {3, kLoadingStarted}, [](Dictionary& order) {
     order.set("status", kStarted);
     return success();
   });
@@ -70,6 +71,10 @@ ScriptedReply onOrder(DispatchState& state, const Dictionary& form,
   return success(*order);
 }
 
+ScriptedReply loadingStarted(DispatchState& state, const Dictionary& form) {
+  return onOrder(state, form, [](Dictionary& order) { order.set("status", kLoadingStarted); });
+}
+
 ScriptedReply ownerConfirm(DispatchState& state, const Dictionary& form) {
   return onOrder(state, form, [](Dictionary& order) { order.set("owner_confirmed", 1); });
 }
@@ -99,6 +104,7 @@ void addFreightTripRoutes(Routes& routes) {
   routes.emplace("/walker/walk-started", walkStarted);
   routes.emplace("/walker/walk-completed", walkCompleted);
   routes.emplace("/walker/order-terminated", orderTerminated);
+  routes.emplace("/standin/loading-started", loadingStarted);
   routes.emplace("/standin/owner-confirm", ownerConfirm);
   routes.emplace("/standin/stop-delivered", stopDelivered);
   routes.emplace("/standin/owner-cancel", ownerCancel);

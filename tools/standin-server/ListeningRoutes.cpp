@@ -83,6 +83,7 @@ ScriptedReply offerOrder(DispatchState& state, const Dictionary& form) {
   for (const char* field : kOfferedFields) {
     if (form.contains(field)) order.set(field, form[field]);
   }
+  if (form["three_stops"].boolValue()) DemoData::addThreeStops(order);
   state.orders.push_back(order);
   return success(Dictionary{{"order_id", id}});
 }

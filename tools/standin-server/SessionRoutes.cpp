@@ -35,9 +35,10 @@ ScriptedReply registration(DispatchState& state, const Dictionary& form) {
   if (phone.empty() || state.driverWithPhone(phone) != nullptr) return refusal(kPhoneTaken);
   state.verifications.erase(*verified);
   const std::int64_t id = ++state.nextWalkerId;
-  Dictionary walker = DemoData::walkerRecord(id, phone, textOf(form["name"]));
-  walker.set("portrait", form["portrait"]);
-  walker.set("is_approved", 0);
+  // He has told the service nothing but his phone yet: his profile awaits completion.
+  Dictionary walker = DemoData::newcomerRecord(id, phone);
+  walker.set("name", textOf(form["name"]));
+  walker.set("portrait", textOf(form["portrait"]));
   state.drivers.push_back({.password = textOf(form["password"]), .walker = walker});
   return ScriptedReply::json(Dictionary{
       {"success", 1}, {"name", walker["name"]}, {"data", Dictionary{{"walker_id", id}}}});

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -225,11 +227,8 @@ TEST_F(DbFileTest, FileThatCannotBeOpenedGivesEmptyRowsAndNo) {
   EXPECT_EQ(DbFile::searchListCount(kTable), 0);
   EXPECT_EQ(DbFile::insertLists(kTable, {"a"}, {{1}}), 0U);
   bool ran = false;
-  EXPECT_FALSE(DbFile::inOneTransaction([&ran] {
-    ran = true;
-    EXPECT_FALSE(DbFile::createList(kTable, {"a text"})) << "fails as it does outside";
-  }));
-  EXPECT_TRUE(ran);
+  EXPECT_EQ(DbFile::inOneTransaction([&ran] { return ran = true; }), DbFile::Transaction::NotBegun);
+  EXPECT_FALSE(ran);
 }
 
 TEST_F(DbFileTest, ClosesTheFileAfterEveryCall) {
@@ -240,7 +239,9 @@ TEST_F(DbFileTest, ClosesTheFileAfterEveryCall) {
       [] {
         DbFile::insertLists(kTable, {"order_id"}, {{2}, {3}});
       },
-      [] { DbFile::inOneTransaction([] { DbFile::insertList(kTable, {"order_id"}, {4}); }); },
+      [] {
+        DbFile::inOneTransaction([] { return DbFile::insertList(kTable, {"order_id"}, {4}); });
+      },
       [] { DbFile::searchListByValue(kTable, "order_id=1"); },
       [] { DbFile::searchListByValue(kTable, "not sql"); },
       [] { DbFile::updateList(kTable, {"order_id"}, {2}, "order_id", 1); },
@@ -292,17 +293,76 @@ TEST_F(DbFileTest, CallsInOneTransactionShowToOthersTogetherAtItsEnd) {
   };
   std::vector<std::int64_t> seen;
 
-  EXPECT_TRUE(DbFile::inOneTransaction([&] {
-    insertOrder(1, "a", 4);
-    seen.push_back(countSeenByOther());
-    EXPECT_TRUE(DbFile::inOneTransaction([] { insertOrder(2, "b", 4); })) << "part of the outer";
-    seen.push_back(countSeenByOther());
-    EXPECT_FALSE(DbFile::insertList(kTable, {"nope"}, {1})) << "fails alone";
-    EXPECT_EQ(DbFile::searchListCount(kTable), 2) << "the calls inside see their own changes";
-  }));
+  EXPECT_EQ(DbFile::inOneTransaction([&] {
+              insertOrder(1, "a", 4);
+              seen.push_back(countSeenByOther());
+              EXPECT_EQ(DbFile::inOneTransaction([] {
+                          insertOrder(2, "b", 4);
+                          return true;
+                        }),
+                        DbFile::Transaction::Committed)
+                  << "part of the outer";
+              seen.push_back(countSeenByOther());
+              EXPECT_FALSE(DbFile::insertList(kTable, {"nope"}, {1})) << "fails alone";
+              EXPECT_EQ(DbFile::searchListCount(kTable), 2) << "the calls inside see their own";
+              return true;
+            }),
+            DbFile::Transaction::Committed);
 
   EXPECT_EQ(seen, (std::vector<std::int64_t>{0, 0}));
   EXPECT_EQ(countSeenByOther(), 2);
+}
+
+TEST_F(DbFileTest, ABodyThatSaysNoRollsBackItsTransactionAndTheOneAroundIt) {
+  createOrders();
+  EXPECT_EQ(DbFile::inOneTransaction([] {
+              insertOrder(1, "a", 4);
+              return false;
+            }),
+            DbFile::Transaction::RolledBack);
+  EXPECT_EQ(DbFile::inOneTransaction([] {
+              insertOrder(2, "b", 4);
+              return DbFile::inOneTransaction([] { return false; }) ==
+                     DbFile::Transaction::Committed;
+            }),
+            DbFile::Transaction::RolledBack);
+  EXPECT_EQ(DbFile::searchListCount(kTable), 0);
+}
+
+// Another connection keeps the write lock past the (shortened) busy time-out: the transaction
+// cannot begin, so its body does not run and nothing is stored, which insertLists() tells.
+TEST_F(DbFileTest, ATransactionThatCannotBeginRunsNothingAndStoresNothing) {
+  createOrders();
+  SqliteConnection::setBusyTimeout(std::chrono::milliseconds(50));
+  auto other = openOwnConnection();
+  ASSERT_TRUE(other->execute("BEGIN IMMEDIATE"));
+
+  bool ran = false;
+  EXPECT_EQ(DbFile::inOneTransaction([&ran] { return ran = true; }), DbFile::Transaction::NotBegun);
+  const std::size_t stored = DbFile::insertLists(kTable, {"order_id"}, {{1}, {2}});
+  ASSERT_TRUE(other->execute("COMMIT"));
+
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(stored, 0U);
+  EXPECT_EQ(static_cast<std::size_t>(DbFile::searchListCount(kTable)), stored);
+}
+
+// Random bytes where the database should be: SQLite says it is not a database. The file is moved
+// aside and a new database made, for the cache's connection and for DbFile alike.
+TEST_F(DbFileTest, AFileThatIsNotADatabaseIsMovedAsideAndANewOneMade) {
+  std::filesystem::create_directories(std::filesystem::path(LocalFile::path()).parent_path());
+  const std::string garbage(4096, '\x5a');
+  std::ofstream(LocalFile::path(), std::ios::binary) << garbage;
+
+  EXPECT_TRUE(VLSQLiteManager::createTableWithTableName("allCityTable", {"city text"}));
+  EXPECT_TRUE(VLSQLiteManager::insertTableWithTableName("allCityTable", {{"city", "上海"}}));
+  createOrders();
+  insertOrder(1, "kept", 4);
+
+  EXPECT_EQ(VLSQLiteManager::arrayWithTableName("allCityTable").size(), 1U);
+  EXPECT_EQ(DbFile::searchListCount(kTable), 1);
+  std::ifstream aside(LocalFile::path() + ".corrupt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), garbage);
 }
 
 // Another connection holds the write lock for a while: the statement waits instead of failing.

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -182,6 +184,37 @@ TEST_F(OrderTableTest, RebuildEmptiesTheOrdersAndKeepsTheShownNotices) {
 
   EXPECT_TRUE(allRows().empty());
   EXPECT_EQ(DbFile::searchListCount(OrderTable::kNoticeTableName), 1);
+}
+
+TEST_F(OrderTableTest, StoreReplacesTheOrdersAtOnce) {
+  ASSERT_TRUE(OrderTable::insert(*fullOrder()));
+  auto first = std::make_shared<Order>();
+  first->id = 5;
+  auto second = std::make_shared<Order>();
+  second->id = 6;
+
+  EXPECT_TRUE(OrderTable::store(std::vector<std::shared_ptr<Order>>{first, second}));
+
+  const std::vector<DbFile::Row> rows = allRows();
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(OrderTable::restore(rows[0])->order_id(), Value(5));
+  EXPECT_EQ(OrderTable::restore(rows[1])->order_id(), Value(6));
+}
+
+TEST_F(OrderTableTest, AStoreThatCannotRebuildTheTableChangesNothing) {
+  ASSERT_TRUE(OrderTable::insert(*fullOrder()));
+  const std::vector<DbFile::Row> before = allRows();
+  SqliteConnection::setBusyTimeout(std::chrono::milliseconds(50));
+  auto other = openOwnConnection();
+  ASSERT_TRUE(other->execute("BEGIN IMMEDIATE"));
+
+  auto order = std::make_shared<Order>();
+  order->id = 5;
+  EXPECT_FALSE(OrderTable::store(std::vector<std::shared_ptr<Order>>{order}));
+  EXPECT_FALSE(OrderTable::rebuild());
+  ASSERT_TRUE(other->execute("COMMIT"));
+
+  EXPECT_EQ(allRows(), before);
 }
 
 TEST_F(OrderTableTest, StoresEveryValueAsTextInItsColumn) {

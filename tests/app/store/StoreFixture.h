@@ -42,6 +42,7 @@ class StoreFixture : public platform::MainLoopFixture {
     loop_.runUntilIdle();
     VLCityManager::reset();
     VLSQLiteManager::reset();
+    SqliteConnection::setBusyTimeout(SqliteConnection::kBusyTimeout);
     AFNHelper::setTransport(nullptr);
     platform::UserDefaults::resetStandard();
     platform::Directories::setRoot({});

@@ -46,6 +46,10 @@ TEST(CRBoostCollectionTest, ContainsKeyIgnoreCase) {
   EXPECT_TRUE(array::containsKeyIgnoreCase(columns, "City_ID"));
   EXPECT_FALSE(array::containsKeyIgnoreCase(columns, "nam"));
   EXPECT_FALSE(array::containsKeyIgnoreCase(Letters{}, ""));
+  EXPECT_TRUE(array::containsKeyIgnoreCase(Letters{"CITY_ÉTÉ"}, "city_été")) << "beyond ASCII";
+  EXPECT_FALSE(array::containsKeyIgnoreCase(Letters{"city_ete"}, "city_été"));
+  EXPECT_TRUE(array::containsKeyIgnoreCase(Letters{"\u212Aey"}, "key")) << "the Kelvin sign";
+  EXPECT_FALSE(array::containsKeyIgnoreCase(Letters{"keys"}, "key"));
 }
 
 TEST(CRBoostCollectionTest, SafeAddObjectSkipsNilOnly) {

@@ -20,17 +20,34 @@ std::shared_ptr<VLTableViewCellSection> section(Title title) {
   return made;
 }
 
-// A section of a class of its own, as the city picker's.
-class LetterSection final : public VLTableViewCellSection {
+// Sections of classes of their own, as the city picker's, two levels deep.
+template <class Section>
+std::shared_ptr<Section> titled(std::string title) {
+  std::shared_ptr<Section> made(new Section());
+  made->setTitle(std::move(title));
+  return made;
+}
+
+class LetterSection : public VLTableViewCellSectionOf<LetterSection> {
  public:
   static std::shared_ptr<LetterSection> create(std::string title) {
-    std::shared_ptr<LetterSection> made(new LetterSection());
-    made->setTitle(std::move(title));
-    return made;
+    return titled<LetterSection>(std::move(title));
+  }
+
+ protected:
+  LetterSection() = default;
+  friend std::shared_ptr<LetterSection> titled<LetterSection>(std::string);
+};
+
+class HotLetterSection final : public VLTableViewCellSectionOf<HotLetterSection, LetterSection> {
+ public:
+  static std::shared_ptr<HotLetterSection> create(std::string title) {
+    return titled<HotLetterSection>(std::move(title));
   }
 
  private:
-  LetterSection() = default;
+  HotLetterSection() = default;
+  friend std::shared_ptr<HotLetterSection> titled<HotLetterSection>(std::string);
 };
 
 struct TitleCase {
@@ -53,6 +70,9 @@ TEST_P(SectionTitleTest, SectionsAreEqualByLowerCasedTitle) {
 INSTANTIATE_TEST_SUITE_P(Titles, SectionTitleTest,
                          ::testing::Values(TitleCase{"SameTitle", "上海", "上海", true},
                                            TitleCase{"CaseOnly", "Hot Cities", "hot CITIES", true},
+                                           TitleCase{"CaseBeyondAscii", "ÉCOLE Ω", "école ω", true},
+                                           TitleCase{"CyrillicCase", "Москва", "МОСКВА", true},
+                                           TitleCase{"AccentIsNoCase", "e", "é", false},
                                            TitleCase{"BothEmpty", "", "", true},
                                            TitleCase{"OtherTitle", "S", "T", false},
                                            TitleCase{"OneWithoutTitle", std::nullopt, "s", false},
@@ -76,6 +96,17 @@ TEST(SectionEqualityTest, OnlyASectionOfTheOthersClassOrASubclassCanBeEqual) {
   EXPECT_TRUE(letter->isEqual(LetterSection::create("s").get()));
   EXPECT_FALSE(plain->isEqual(item.get()));
   EXPECT_FALSE(plain->isEqual(nullptr));
+}
+
+TEST(SectionEqualityTest, ASubclassAtAnyDepthIsOfItsAncestorsClasses) {
+  auto plain = section("s");
+  auto letter = LetterSection::create("S");
+  auto hot = HotLetterSection::create("S");
+
+  EXPECT_TRUE(hot->isEqual(letter.get()));
+  EXPECT_TRUE(hot->isEqual(plain.get()));
+  EXPECT_FALSE(letter->isEqual(hot.get()));
+  EXPECT_FALSE(plain->isEqual(hot.get()));
 }
 
 TEST(SectionTest, StartsWithoutTitleAndWithAnEmptyListOfRows) {

@@ -73,10 +73,12 @@ TEST_F(DeviceZone, AChangeOfZoneAppliesToTheNextCall) {
   EXPECT_EQ(DateFormat::format(*shanghai, kPattern), "2024-01-15 01:00:00");
 }
 
-TEST_F(DeviceZone, NumbersMayDropLeadingZerosUnlessTheyAbut) {
+TEST_F(DeviceZone, OneLetterFieldsTakeNumbersWithoutLeadingZerosUnlessTheyAbut) {
   ASSERT_TRUE(TimeZone::setDefault("UTC"));
-  EXPECT_EQ(DateFormat::parse("2024-5-1 8:3:9", "yyyy-MM-dd HH:mm:ss"),
-            DateFormat::parse("2024-05-01 08:03:09", "yyyy-MM-dd HH:mm:ss"));
+  const auto padded = DateFormat::parse("2024-05-01 08:03:09", "yyyy-MM-dd HH:mm:ss");
+  ASSERT_TRUE(padded);
+  EXPECT_EQ(DateFormat::parse("2024-5-1 8:3:9", "yyyy-M-d H:m:s"), padded);
+  EXPECT_EQ(DateFormat::parse("2024-05-1 08:03:09", "yyyy-MM-dd HH:mm:ss"), std::nullopt);
   EXPECT_EQ(DateFormat::parse("2024511", "yyyyMMdd"), std::nullopt);
 }
 
@@ -113,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MalformedCase{"2024-13-01 00:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-00-01 00:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2023-02-29 00:00:00", "yyyy-MM-dd HH:mm:ss"},
+                      MalformedCase{"2024-02-30 00:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-04-31 00:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-01-01 24:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-01-01 00:60:00", "yyyy-MM-dd HH:mm:ss"},
@@ -122,14 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-01-01", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024-01-01 00:00:00 ", "yyyy-MM-dd HH:mm:ss"},
-                      MalformedCase{" 2024-01-01 00:00:00", "yyyy-MM-dd HH:mm:ss"},
-                      MalformedCase{"2024-001-01 00:00:00", "yyyy-MM-dd HH:mm:ss"},
+                      MalformedCase{"x2024-01-01 00:00:00", "yyyy-MM-dd HH:mm:ss"},
+                      MalformedCase{"2024-100-01 00:00:00", "yyyy-MM-dd HH:mm:ss"},
                       MalformedCase{"2024/01/01 00:00:00", "yyyy-MM-dd HH:mm:ss"},
-                      MalformedCase{"Mon 2024-01-01", "EEE yyyy-MM-dd"},
-                      MalformedCase{"2024-01-01T00", "yyyy-MM-dd'T'HH'"}));
+                      MalformedCase{"Xyz 2024-01-01", "EEE yyyy-MM-dd"},
+                      MalformedCase{"2024-01-01 x", "yyyy-MM-dd j"},
+                      MalformedCase{"2024-01-01T00", "yyyy-MM-dd'X'HH"}));
 
-TEST(DateFormat, FormatGivesNothingForAnUnknownFieldOrAnImpossibleDate) {
-  EXPECT_EQ(DateFormat::format(0, "yyyy-MM-dd a"), "");
+TEST(DateFormat, FormatGivesNothingForADateBeyondTheYears1To9999) {
+  EXPECT_EQ(DateFormat::format(-62'135'596'801.0, "yyyy"), "");
   EXPECT_EQ(DateFormat::format(1e15, "yyyy"), "");
   EXPECT_EQ(DateFormat::format(std::numeric_limits<double>::quiet_NaN(), "yyyy"), "");
 }

@@ -70,6 +70,43 @@ TEST(JsonTest, RepeatedKeyTakesLastValueInFirstPlace) {
   EXPECT_EQ(object["a"]["c"], Value(3));
 }
 
+// Beyond the keys the parser indexes, members are still matched as set() matches them.
+TEST(JsonTest, ALargeObjectReadsAsSetWouldBuildIt) {
+  Dictionary expected;
+  std::string json = "{";
+  const auto add = [&](const std::string& key, int value) {
+    json += (json.size() > 1 ? "," : "") + ("\"" + key + "\":" + std::to_string(value));
+    expected.set(key, value);
+  };
+  for (int i = 0; i < 300; ++i) add("member_" + std::to_string(i), i);
+  add("member_3", -3);
+  add("member_250", -250);
+  json += "}";
+
+  const Value object = Json::parse(json).value();
+  EXPECT_EQ(object.dictionary().keys(), expected.keys());
+  EXPECT_EQ(object, Value(expected));
+}
+
+TEST(JsonTest, IntegersBeyondSixtyFourBitsAreDoublesAndTheRestIsUntouched) {
+  const Value list = Json::parse(R"([123456789012345678901234567890, -9223372036854775809,)"
+                                 R"( "12345678901234567890123", 0.12345678901234567890123, 7,)"
+                                 R"( 9223372036854775807, -9223372036854775808])")
+                         .value();
+  EXPECT_TRUE(list.at(0).isDouble());
+  EXPECT_DOUBLE_EQ(list.at(0).doubleValue(), 1.2345678901234568e29);
+  EXPECT_TRUE(list.at(1).isDouble());
+  EXPECT_EQ(list.at(2), Value("12345678901234567890123"));
+  EXPECT_DOUBLE_EQ(list.at(3).doubleValue(), 0.12345678901234568);
+  EXPECT_EQ(list.at(4), Value(7));
+  EXPECT_EQ(list.at(5), Value(std::numeric_limits<std::int64_t>::max()));
+  EXPECT_EQ(list.at(6), Value(std::numeric_limits<std::int64_t>::min()));
+}
+
+TEST(JsonTest, AByteOrderMarkBeforeTheTextIsSkipped) {
+  EXPECT_EQ(Json::parse("\xEF\xBB\xBF{\"a\":1}"), Value(Dictionary{{"a", 1}}));
+}
+
 class JsonInvalidTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(JsonInvalidTest, GivesNothing) {
@@ -79,7 +116,8 @@ TEST_P(JsonInvalidTest, GivesNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, JsonInvalidTest,
                          testing::Values("", "  \n\t ", "{", "[1,]", R"({"a"})", "tru", "1 2",
                                          "[1]x", "nan", "0x1A", "'text'", "\"\xff\"", R"({"a":1,})",
-                                         "// comment\n1"));
+                                         "// comment\n1", "[1]]", R"({"a":1}{})", "false9", "1e400",
+                                         R"("\ud800")", "[12345678901234567890123 4]", "\"a\nb\""));
 
 TEST(JsonTest, AcceptsDeepNestingUpToTheLimit) {
   const std::size_t depth = kMaxValueDepth;
