@@ -402,7 +402,7 @@ void OrderProgressVC::orderStatusChange(const Notification& notification) {
 }
 
 bool OrderProgressVC::isFinished(std::int64_t state) {
-  return state >= kFirstFinishedState && state < kClosedState && state != kRatedState;
+  return state >= kFirstFinishedState && state < kClosedState && state != Order::kRatedStatus;
 }
 
 void OrderProgressVC::showLoading() {

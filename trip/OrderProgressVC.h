@@ -54,9 +54,8 @@ class OrderProgressVC final : public BaseVC,
   static constexpr std::int64_t kLoginExpiredTag = 4003;
   static constexpr std::int64_t kOwnerCancelledTag = 2002;
   static constexpr std::int64_t kCancelReasonTag = 1002;
-  // Finished orders: from 6 up to the closed state, but for the rated one.
+  // Finished orders: from 6 up to the closed state, but for the rated one (Order::kRatedStatus).
   static constexpr std::int64_t kFirstFinishedState = 6;
-  static constexpr std::int64_t kRatedState = 8;
   static constexpr std::int64_t kClosedState = 10;
   // Height of a stop row and of the total's row; the table is 32 per stop plus 64 high.
   static constexpr double kStopRowHeight = 30;

@@ -181,7 +181,7 @@ void VLAppraiseViewController::checkRatedAfterRefusal() {
         auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock());
         if (!self) return;
         const auto order = self->orderIn(orders);
-        if (order && order->status.integerValue() == kRatedState) {
+        if (order && order->status.integerValue() == Order::kRatedStatus) {
           self->submitted();
         } else {
           failed();

@@ -40,8 +40,6 @@ class VLAppraiseViewController final : public platform::ui::ViewController,
   static constexpr int kStars = 5;
   static constexpr platform::TimeInterval kBackToListeningSeconds = 1.0;
   static constexpr platform::TimeInterval kFailureSeconds = 2.0;
-  // The order's status once its owner has been rated.
-  static constexpr std::int64_t kRatedState = 8;
 
   // A screen whose view comes from the nib of its class name.
   static std::shared_ptr<VLAppraiseViewController> create();

@@ -11,6 +11,7 @@
 // A plain value; main thread.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -20,6 +21,8 @@
 class Order final : public BaseDomain {
  public:
   static constexpr std::string_view kClassName = "Order";
+  // The status of an order whose owner the driver has rated.
+  static constexpr std::int64_t kRatedStatus = 8;
 
   static std::span<const PropertyDescriptor> properties();
   std::span<const PropertyDescriptor> descriptors() const override { return properties(); }
