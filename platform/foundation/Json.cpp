@@ -7,8 +7,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/foundation/DictionaryBuilder.h"
 #include "platform/foundation/KeyIndex.h"
@@ -107,7 +109,8 @@ class Reader final {
       return std::nullopt;
     }
     dom::element root;
-    simdjson::error_code error = parser_.parse(text.data(), text.size()).get(root);
+    simdjson::error_code error =
+        parser_.parse(padded(text), text.size(), /*realloc_if_needed=*/false).get(root);
     std::string rewritten;  // the input of the second parse lives as long as its document
     if (error == simdjson::NUMBER_ERROR) {
       rewritten = withLongIntegersAsDoubles(text);
@@ -116,11 +119,24 @@ class Reader final {
     std::optional<Value> value;
     if (error == simdjson::SUCCESS) convert(root, value.emplace());
     texts_.clear();
-    if (text.size() > kKeptCapacity) parser_ = dom::parser();
+    if (text.size() > kKeptCapacity) {
+      parser_ = dom::parser();
+      buffer_ = {};
+    }
     return value;
   }
 
  private:
+  // The text copied into the buffer kept from reply to reply, followed by the zeroed bytes that
+  // simdjson may read past the end; a fresh copy for every reply would cost a large allocation.
+  const char* padded(std::string_view text) {
+    const std::size_t needed = text.size() + simdjson::SIMDJSON_PADDING;
+    if (buffer_.size() < needed) buffer_.resize(needed);
+    std::memcpy(buffer_.data(), text.data(), text.size());
+    std::memset(buffer_.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+    return buffer_.data();
+  }
+
   void convert(dom::element element, Value& out) {
     switch (element.type()) {
       case dom::element_type::ARRAY: {
@@ -162,6 +178,7 @@ class Reader final {
   }
 
   dom::parser parser_;
+  std::vector<char> buffer_;
   TextCache texts_;
 };
 
