@@ -25,6 +25,12 @@ class OrderGrabs final : public std::enable_shared_from_this<OrderGrabs> {
   enum class Stage { Sent, Won, Lost, Unanswered };
   using Listener = std::function<void(Stage stage)>;
 
+  // Whether a card at this stage takes a tap on its grab button: not while the grab is in flight
+  // or won.
+  static constexpr bool takesGrabs(Stage stage) {
+    return stage == Stage::Lost || stage == Stage::Unanswered;
+  }
+
   static std::shared_ptr<OrderGrabs> create();
   OrderGrabs(const OrderGrabs&) = delete;
   OrderGrabs& operator=(const OrderGrabs&) = delete;

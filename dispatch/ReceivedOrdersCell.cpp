@@ -291,22 +291,19 @@ void ReceivedOrdersCell::grabStageChanged(OrderGrabs::Stage stage) {
   switch (stage) {
     case OrderGrabs::Stage::Sent:
       setGrabText(kGrabbingText);
-      setGrabbable(false);
       break;
     case OrderGrabs::Stage::Won:
       setGrabText(kWonText);
-      setGrabbable(false);
       break;
     case OrderGrabs::Stage::Lost:
       setGrabText(kLostText);
-      setGrabbable(true);
       break;
     case OrderGrabs::Stage::Unanswered:
       // Nobody knows whose the order is: it may be grabbed again, and the poll moves a winner on.
       setGrabText(kGrabText);
-      setGrabbable(true);
       break;
   }
+  setGrabbable(OrderGrabs::takesGrabs(stage));
 }
 
 void ReceivedOrdersCell::setGrabText(const char* text) {

@@ -217,18 +217,16 @@ void VLListeningPassengerCell::grabStageChanged(OrderGrabs::Stage stage) {
   switch (stage) {
     case OrderGrabs::Stage::Sent:
       setGrabText(kGrabbingText);
-      setGrabbable(false);
       break;
     case OrderGrabs::Stage::Won:
       setGrabText(kWonText);
-      setGrabbable(false);
       break;
     case OrderGrabs::Stage::Lost:
     case OrderGrabs::Stage::Unanswered:
       setGrabText(grab_text_before_);
-      setGrabbable(true);
       break;
   }
+  setGrabbable(OrderGrabs::takesGrabs(stage));
 }
 
 void VLListeningPassengerCell::setGrabText(const std::string& text) {
