@@ -132,7 +132,7 @@ class Reader final {
   const char* padded(std::string_view text) {
     const std::size_t needed = text.size() + simdjson::SIMDJSON_PADDING;
     if (buffer_.size() < needed) buffer_.resize(needed);
-    std::memcpy(buffer_.data(), text.data(), text.size());
+    if (!text.empty()) std::memcpy(buffer_.data(), text.data(), text.size());  // data() may be null
     std::memset(buffer_.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
     return buffer_.data();
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -118,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Table, JsonInvalidTest,
                                          "[1]x", "nan", "0x1A", "'text'", "\"\xff\"", R"({"a":1,})",
                                          "// comment\n1", "[1]]", R"({"a":1}{})", "false9", "1e400",
                                          R"("\ud800")", "[12345678901234567890123 4]", "\"a\nb\""));
+
+TEST(JsonTest, AnEmptyViewWithoutStorageGivesNothing) {
+  EXPECT_FALSE(Json::parse(std::string_view()).has_value());
+}
 
 TEST(JsonTest, AcceptsDeepNestingUpToTheLimit) {
   const std::size_t depth = kMaxValueDepth;
