@@ -67,7 +67,8 @@ void CommonTools::initWithAttribute(const Dictionary& attributes, Reflectable& o
   const platform::KeyIndex* index = propertyIndex(properties);
   // Each property is filled from its own member, so walking the members, with the class's names
   // indexed, fills the same as walking the properties; it reads the reply once, in its order.
-  for (const auto& [key, value] : attributes) {
+  for (const auto& [member, value] : attributes) {
+    const std::string_view key = member;
     if (value.isNil() || key == kSkippedProperty) continue;
     const PropertyDescriptor* property = nullptr;
     if (index != nullptr) {

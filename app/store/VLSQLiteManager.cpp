@@ -40,7 +40,7 @@ std::vector<std::string> keptKeys(const std::vector<std::string>& columns, const
   std::vector<std::string> kept;
   for (const auto& [key, value] : dict) {
     if (SqlText::isPlainName(key) && CRBoost::array::containsKeyIgnoreCase(columns, key)) {
-      kept.push_back(key);
+      kept.emplace_back(key);
     }
   }
   return kept;

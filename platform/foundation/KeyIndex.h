@@ -60,13 +60,24 @@ class KeyIndex final {
 
   bool full() const { return count_ == kCapacity; }
 
-  // Whether two texts are equal; for keys a few words long, without a call to compare memory.
+  // Whether two texts are equal; for keys up to four words long, without a call to compare
+  // memory: overlapping loads from both ends cover every byte.
   static bool same(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    if (a.size() < 8 || a.size() > 16) return a == b;
-    // The first and the last eight bytes cover every byte of a text of 8 to 16.
-    return word(a.data()) == word(b.data()) &&
-           word(a.data() + a.size() - 8) == word(b.data() + b.size() - 8);
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    const char* const x = a.data();
+    const char* const y = b.data();
+    if (size > 32) return a == b;
+    if (size > 16) {
+      return word(x) == word(y) && word(x + 8) == word(y + 8) &&
+             word(x + size - 16) == word(y + size - 16) && word(x + size - 8) == word(y + size - 8);
+    }
+    if (size >= 8) return word(x) == word(y) && word(x + size - 8) == word(y + size - 8);
+    if (size >= 4) return half(x) == half(y) && half(x + size - 4) == half(y + size - 4);
+    for (std::size_t i = 0; i < size; ++i) {
+      if (x[i] != y[i]) return false;
+    }
+    return true;
   }
 
   // A quick hash of a short text: its length and its first, middle and last eight bytes, mixed.
@@ -93,6 +104,11 @@ class KeyIndex final {
   static std::uint64_t word(const char* bytes) {
     std::uint64_t value = 0;
     std::memcpy(&value, bytes, 8);
+    return value;
+  }
+  static std::uint32_t half(const char* bytes) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes, 4);
     return value;
   }
 

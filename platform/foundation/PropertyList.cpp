@@ -46,7 +46,7 @@ plist_t toArray(const List& list) {
 plist_t toDict(const Dictionary& dictionary) {
   plist_t dict = plist_new_dict();
   for (const auto& [key, element] : dictionary) {
-    if (plist_t node = toNode(element)) plist_dict_set_item(dict, key.c_str(), node);
+    if (plist_t node = toNode(element)) plist_dict_set_item(dict, std::string(key).c_str(), node);
   }
   return dict;
 }

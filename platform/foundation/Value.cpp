@@ -214,7 +214,7 @@ Value& Dictionary::slot(std::string_view key) {
   auto found = std::find_if(entries_.begin(), entries_.end(),
                             [key](const Entry& entry) { return entry.first == key; });
   if (found != entries_.end()) return found->second;
-  return entries_.emplace_back(std::string(key), Value()).second;
+  return entries_.emplace_back(key, Value()).second;
 }
 
 bool Dictionary::contains(std::string_view key) const {
@@ -242,7 +242,7 @@ void Dictionary::remove(std::string_view key) {
 std::vector<std::string> Dictionary::keys() const {
   std::vector<std::string> keys;
   keys.reserve(entries_.size());
-  for (const auto& entry : entries_) keys.push_back(entry.first);
+  for (const auto& entry : entries_) keys.emplace_back(entry.first);
   return keys;
 }
 

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/foundation/DictionaryKey.h"
+
 namespace platform {
 
 // The deepest nesting of lists and dictionaries the parsers build (Json, PropertyList): the Value
@@ -45,7 +47,7 @@ using List = std::vector<Value>;
 // Insertion-ordered dictionary with text keys.
 class Dictionary {
  public:
-  using Entry = std::pair<std::string, Value>;
+  using Entry = std::pair<DictionaryKey, Value>;
   using const_iterator = std::vector<Entry>::const_iterator;
 
   Dictionary() = default;

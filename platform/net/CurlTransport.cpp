@@ -78,7 +78,7 @@ MimeHandle buildMultipart(CURL* easy, const HttpRequest& request) {
   MimeHandle mime(curl_mime_init(easy));
   for (const auto& [key, value] : request.form) {
     const std::string text = value.description();
-    addMimePart(mime.get(), key, text.data(), text.size());
+    addMimePart(mime.get(), std::string(key), text.data(), text.size());
   }
   for (const MultipartFile& file : request.files) {
     curl_mimepart* part = addMimePart(mime.get(), file.field, file.data.data(), file.data.size());

@@ -197,7 +197,7 @@ std::function<std::shared_ptr<View>()> LayoutNode::builder(Value spec) const {
 void LayoutNode::finish() const {
   std::size_t index = 0;
   for (const auto& [name, value] : spec_.dictionary()) {
-    if (!read_[index++]) fail("unknown attribute", name);
+    if (!read_[index++]) fail("unknown attribute", std::string(name));
   }
 }
 

@@ -23,7 +23,8 @@ ScriptedReply expectOrder(DispatchState& state, const Dictionary& form) {
   if (order == nullptr) return failure("no such order", kNotFoundStatus);
   for (const auto& [field, expected] : form) {
     if (field == "order_id" || textOf((*order)[field]) == textOf(expected)) continue;
-    return failure(field + " is \"" + textOf((*order)[field]) + "\"", kMismatchStatus, *order);
+    return failure(std::string(field) + " is \"" + textOf((*order)[field]) + "\"", kMismatchStatus,
+                   *order);
   }
   return success(*order);
 }

@@ -71,7 +71,7 @@ std::string mismatch(const DispatchState& state, const Dictionary& record, const
   for (const auto& [field, expected] : form) {
     if (field == "phone" || field == "photos") continue;
     if (textOf(record[field]) != textOf(expected)) {
-      return field + " is \"" + textOf(record[field]) + "\"";
+      return std::string(field) + " is \"" + textOf(record[field]) + "\"";
     }
   }
   const std::string photos = textOf(form["photos"]);

@@ -291,7 +291,7 @@ TEST(AvailableIPAddressesTest, ListsTheLoopbackInterfaceByNameAndFamily) {
   ASSERT_TRUE(addresses.has_value());
   EXPECT_EQ((*addresses)["lo/ipv4"], Value("127.0.0.1"));
   for (const auto& [key, address] : *addresses) {
-    EXPECT_TRUE(key.ends_with("/ipv4") || key.ends_with("/ipv6")) << key;
+    EXPECT_TRUE(key.view().ends_with("/ipv4") || key.view().ends_with("/ipv6")) << key;
     EXPECT_FALSE(address.text().empty()) << key;
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -69,6 +70,32 @@ TEST(JsonTest, RepeatedKeyTakesLastValueInFirstPlace) {
   const Value object = Json::parse(R"({"a":1,"b":2,"a":{"c":3}})").value();
   EXPECT_THAT(object.dictionary().keys(), testing::ElementsAre("a", "b"));
   EXPECT_EQ(object["a"]["c"], Value(3));
+}
+
+// Keys of every length, each beside one that differs from it in a single byte, stay apart, and
+// a repeat of each is found.
+TEST(JsonTest, KeysOfEveryLengthStayApartAndTheirRepeatsAreFound) {
+  Dictionary expected;
+  std::string json = "{";
+  const auto add = [&](const std::string& key, int value) {
+    json += (json.size() > 1 ? "," : "") + ("\"" + key + "\":" + std::to_string(value));
+    expected.set(key, value);
+  };
+  for (int length = 1; length <= 40; ++length) {
+    const std::string key(static_cast<std::size_t>(length), 'k');
+    std::string near = key;
+    near[near.size() / 2] = 'j';
+    add(key, length);
+    add(near, -length);
+  }
+  for (int length = 1; length <= 40; ++length) {
+    add(std::string(static_cast<std::size_t>(length), 'k'), 100 + length);
+  }
+  json += "}";
+
+  const Value object = Json::parse(json).value();
+  EXPECT_EQ(object.dictionary().keys(), expected.keys());
+  EXPECT_EQ(object, Value(expected));
 }
 
 // Beyond the keys the parser indexes, members are still matched as set() matches them.
