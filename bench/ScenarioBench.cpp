@@ -63,6 +63,10 @@ void BM_NewDriverRoadResidentMemory(benchmark::State& state) {
       break;
     }
     residentKb = device.residentKb();
+    if (residentKb == 0) {
+      state.SkipWithError("the device's resident memory could not be read");
+      break;
+    }
     if (device.finish() != 0) {
       state.SkipWithError("the new driver's road failed");
       break;

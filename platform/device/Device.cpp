@@ -45,7 +45,8 @@ int Device::runScript(std::istream& script) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ParsedLine parsed = CommandInterpreter::parse(line);
     if (!parsed.command && parsed.error.empty()) continue;
-    if (!quiet_) out_ << "> " << line << '\n';
+    // Flushed: whoever reads the device through a pipe learns at once which command runs.
+    if (!quiet_) out_ << "> " << line << '\n' << std::flush;
     const Status status = parsed.command ? run(*parsed.command) : report(parsed.error);
     if (status == Status::Quit) return 0;
     if (status == Status::Failed) {
