@@ -72,48 +72,51 @@ TEST(JsonTest, RepeatedKeyTakesLastValueInFirstPlace) {
   EXPECT_EQ(object["a"]["c"], Value(3));
 }
 
+// An object's JSON text, member by member, beside the Dictionary that set() builds of them.
+class ObjectText {
+ public:
+  void add(const std::string& key, int value) {
+    json_ += (json_.size() > 1 ? "," : "") + ("\"" + key + "\":" + std::to_string(value));
+    expected_.set(key, value);
+  }
+  std::string json() const { return json_ + "}"; }
+  const Dictionary& expected() const { return expected_; }
+
+ private:
+  std::string json_ = "{";
+  Dictionary expected_;
+};
+
 // Keys of every length, each beside one that differs from it in a single byte, stay apart, and
 // a repeat of each is found.
 TEST(JsonTest, KeysOfEveryLengthStayApartAndTheirRepeatsAreFound) {
-  Dictionary expected;
-  std::string json = "{";
-  const auto add = [&](const std::string& key, int value) {
-    json += (json.size() > 1 ? "," : "") + ("\"" + key + "\":" + std::to_string(value));
-    expected.set(key, value);
-  };
+  ObjectText text;
   for (int length = 1; length <= 40; ++length) {
     const std::string key(static_cast<std::size_t>(length), 'k');
     std::string near = key;
     near[near.size() / 2] = 'j';
-    add(key, length);
-    add(near, -length);
+    text.add(key, length);
+    text.add(near, -length);
   }
   for (int length = 1; length <= 40; ++length) {
-    add(std::string(static_cast<std::size_t>(length), 'k'), 100 + length);
+    text.add(std::string(static_cast<std::size_t>(length), 'k'), 100 + length);
   }
-  json += "}";
 
-  const Value object = Json::parse(json).value();
-  EXPECT_EQ(object.dictionary().keys(), expected.keys());
-  EXPECT_EQ(object, Value(expected));
+  const Value object = Json::parse(text.json()).value();
+  EXPECT_EQ(object.dictionary().keys(), text.expected().keys());
+  EXPECT_EQ(object, Value(text.expected()));
 }
 
 // Beyond the keys the parser indexes, members are still matched as set() matches them.
 TEST(JsonTest, ALargeObjectReadsAsSetWouldBuildIt) {
-  Dictionary expected;
-  std::string json = "{";
-  const auto add = [&](const std::string& key, int value) {
-    json += (json.size() > 1 ? "," : "") + ("\"" + key + "\":" + std::to_string(value));
-    expected.set(key, value);
-  };
-  for (int i = 0; i < 300; ++i) add("member_" + std::to_string(i), i);
-  add("member_3", -3);
-  add("member_250", -250);
-  json += "}";
+  ObjectText text;
+  for (int i = 0; i < 300; ++i) text.add("member_" + std::to_string(i), i);
+  text.add("member_3", -3);
+  text.add("member_250", -250);
 
-  const Value object = Json::parse(json).value();
-  EXPECT_EQ(object.dictionary().keys(), expected.keys());
-  EXPECT_EQ(object, Value(expected));
+  const Value object = Json::parse(text.json()).value();
+  EXPECT_EQ(object.dictionary().keys(), text.expected().keys());
+  EXPECT_EQ(object, Value(text.expected()));
 }
 
 TEST(JsonTest, IntegersBeyondSixtyFourBitsAreDoublesAndTheRestIsUntouched) {
