@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/foundation/KeyIndex.h"
 
@@ -18,27 +20,61 @@ using platform::Value;
 namespace {
 
 constexpr std::string_view kSkippedProperty = "description";
+// Member positions whose property is remembered, per class: more than any entity has.
+constexpr std::size_t kRememberedPositions = 256;
 
-// An index of the property names of a class's descriptor table, made the first time the class
-// is filled on this thread; none for a table too large for one.
-const platform::KeyIndex* propertyIndex(std::span<const PropertyDescriptor> properties) {
-  struct Indexed {
-    const PropertyDescriptor* table;
-    std::optional<platform::KeyIndex> index;
-  };
-  // A few dozen classes at most: a list searched by address beats a hash of it.
-  thread_local std::deque<Indexed> indexes;
-  auto found = std::ranges::find(indexes, properties.data(), &Indexed::table);
-  if (found == indexes.end()) {
+// Finds a class's properties by member name. Replies list the members of every object of a class
+// in one order, so the property the previous object had at a member's position is tried first;
+// then an index of the class's names (a search for a class too large for one).
+class PropertyFinder final {
+ public:
+  explicit PropertyFinder(std::span<const PropertyDescriptor> properties)
+      : properties_(properties) {
     platform::KeyIndex index;
-    bool fits = true;
-    for (std::size_t i = 0; fits && i < properties.size(); ++i) {
-      fits = index.add(properties[i].name, i);
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+      if (!index.add(properties[i].name, i)) return;
     }
-    indexes.push_back({properties.data(), fits ? std::optional(index) : std::nullopt});
-    found = std::prev(indexes.end());
+    index_ = index;
   }
-  return found->index ? &*found->index : nullptr;
+
+  const PropertyDescriptor* table() const { return properties_.data(); }
+
+  const PropertyDescriptor* find(std::string_view key, std::size_t position) {
+    if (position < lastAt_.size() && lastAt_[position] != 0) {
+      const PropertyDescriptor& last = properties_[lastAt_[position] - 1U];
+      if (platform::KeyIndex::same(last.name, key)) return &last;
+    }
+    const PropertyDescriptor* found = search(key);
+    if (found != nullptr && position < kRememberedPositions) {
+      if (position >= lastAt_.size()) lastAt_.resize(position + 1);
+      lastAt_[position] = static_cast<std::uint32_t>(found - properties_.data()) + 1U;
+    }
+    return found;
+  }
+
+ private:
+  const PropertyDescriptor* search(std::string_view key) const {
+    if (index_) {
+      const auto nameAt = [this](std::size_t i) { return properties_[i].name; };
+      const auto at = index_->find(key, nameAt);
+      return at ? &properties_[*at] : nullptr;
+    }
+    const auto named = std::ranges::find(properties_, key, &PropertyDescriptor::name);
+    return named != properties_.end() ? &*named : nullptr;
+  }
+
+  std::span<const PropertyDescriptor> properties_;
+  std::optional<platform::KeyIndex> index_;
+  std::vector<std::uint32_t> lastAt_;  // property position + 1 by member position; 0 for none
+};
+
+// The finder of a class's descriptor table, made the first time the class is filled on this
+// thread.
+PropertyFinder& finderFor(std::span<const PropertyDescriptor> properties) {
+  // A few dozen classes at most: a list searched by address beats a hash of it.
+  thread_local std::deque<PropertyFinder> finders;
+  auto found = std::ranges::find(finders, properties.data(), &PropertyFinder::table);
+  return found != finders.end() ? *found : finders.emplace_back(properties);
 }
 
 void store(const PropertyDescriptor& property, const Value& value, Reflectable& object) {
@@ -63,22 +99,15 @@ Dictionary CommonTools::getPropertys(const Reflectable& object) {
 }
 
 void CommonTools::initWithAttribute(const Dictionary& attributes, Reflectable& object) {
-  const std::span<const PropertyDescriptor> properties = object.descriptors();
-  const platform::KeyIndex* index = propertyIndex(properties);
-  // Each property is filled from its own member, so walking the members, with the class's names
-  // indexed, fills the same as walking the properties; it reads the reply once, in its order.
+  PropertyFinder& finder = finderFor(object.descriptors());
+  // Each property is filled from its own member, so walking the members fills the same as
+  // walking the properties; it reads the reply once, in its order.
+  std::size_t position = 0;
   for (const auto& [member, value] : attributes) {
     const std::string_view key = member;
+    const std::size_t at = position++;
     if (value.isNil() || key == kSkippedProperty) continue;
-    const PropertyDescriptor* property = nullptr;
-    if (index != nullptr) {
-      const auto nameAt = [&properties](std::size_t i) { return properties[i].name; };
-      if (const auto at = index->find(key, nameAt)) property = &properties[*at];
-    } else {
-      const auto named = std::ranges::find(properties, key, &PropertyDescriptor::name);
-      if (named != properties.end()) property = &*named;
-    }
-    if (property != nullptr) store(*property, value, object);
+    if (const PropertyDescriptor* property = finder.find(key, at)) store(*property, value, object);
   }
 }
 

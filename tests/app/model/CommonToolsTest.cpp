@@ -107,6 +107,28 @@ TEST(CommonToolsTest, FillsByNameSkipsDescriptionAndIgnoresUnknownKeys) {
   EXPECT_EQ(platform::Json::write(sample.distance), "3.5");  // a number made from the text
 }
 
+// Objects of one class one after another, their members in changing orders, shifted by unknown
+// keys, or under a key one byte away from the property another object had at that place.
+TEST(CommonToolsTest, ObjectsOfAClassFillByNameWhateverTheirMemberOrder) {
+  const struct {
+    const char* attributes;
+    const char* id;  // JSON of the properties afterwards
+    const char* distance;
+  } objects[] = {
+      {R"({"id": 1, "distance": 2})", "1", "2"},
+      {R"({"distance": 3, "id": 4})", "4", "3"},
+      {R"({"distance": 5, "ie": 6})", "null", "5"},
+      {R"({"x": 0, "id": 7, "distance": 8})", "7", "8"},
+      {R"({"id": 9})", "9", "null"},
+  };
+  for (const auto& object : objects) {
+    Sample sample;
+    CommonTools::initWithAttribute(json(object.attributes).dictionary(), sample);
+    EXPECT_EQ(platform::Json::write(sample.id), object.id) << object.attributes;
+    EXPECT_EQ(platform::Json::write(sample.distance), object.distance) << object.attributes;
+  }
+}
+
 struct FillCase {
   const char* property;
   const char* member;    // the JSON the server sends for it; nullptr: no such member
