@@ -23,7 +23,7 @@ class DictionaryKey final {
  public:
   static constexpr std::size_t kInPlaceCapacity = 31;
 
-  DictionaryKey() noexcept { bytes_[kTagAt] = 0; }
+  DictionaryKey() noexcept = default;
   DictionaryKey(std::string_view text) { assign(text); }
   DictionaryKey(const char* text) : DictionaryKey(std::string_view(text)) {}
   DictionaryKey(const std::string& text) : DictionaryKey(std::string_view(text)) {}
