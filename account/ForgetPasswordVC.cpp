@@ -42,6 +42,7 @@ void ForgetPasswordVC::declareConnections(platform::ui::Connections& connections
   connections.outlet("btnSend", btnSend_);
   connections.action("getIdentifyingCode", &ForgetPasswordVC::getIdentifyingCode);
   connections.action("signBtnPressed:", &ForgetPasswordVC::signBtnPressed);
+  connections.action("back", &ForgetPasswordVC::back);
 }
 
 void ForgetPasswordVC::viewDidLoad() {
@@ -126,7 +127,10 @@ bool ForgetPasswordVC::textFieldShouldReturn(TextField& field) {
 }
 
 void ForgetPasswordVC::clickedButtonAtIndex(platform::ui::AlertView& alert, int buttonIndex) {
-  if (alert.tag() != kChangedTag || buttonIndex != 0) return;
+  if (alert.tag() == kChangedTag && buttonIndex == 0) back();
+}
+
+void ForgetPasswordVC::back() {
   // Pushed by the login screen; a screen presented instead would be dismissed.
   if (const auto navigation = navigationController()) {
     navigation->popViewControllerAnimated(true);

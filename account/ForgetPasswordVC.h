@@ -47,6 +47,8 @@ class ForgetPasswordVC final : public BaseVC,
   void getIdentifyingCode();
   // The confirm button: the network, the match of the two passwords, then the request.
   void signBtnPressed();
+  // The scene's back control, and the success alert's button: back to the login screen.
+  void back();
 
   bool textFieldShouldReturn(platform::ui::TextField& field) override;
   void clickedButtonAtIndex(platform::ui::AlertView& alert, int buttonIndex) override;

@@ -31,6 +31,7 @@ void LoginVC::declareConnections(platform::ui::Connections& connections) {
   connections.outlet("scrLogin", scrLogin_);
   connections.action("onClickLogin:", &LoginVC::onClickLogin);
   connections.action("seeAgreemen", &LoginVC::seeAgreemen);
+  connections.action("back", &LoginVC::back);
 }
 
 void LoginVC::viewDidLoad() {
@@ -95,6 +96,10 @@ void LoginVC::seeAgreemen() {
   const auto navigation = delegate ? delegate->mainNavigationController() : nullptr;
   if (!navigation) return;
   navigation->pushViewController(Utility::controllerWithIdentifier("userProtocolVC"), true);
+}
+
+void LoginVC::back() {
+  if (const auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }
 
 void LoginVC::textFieldDidBeginEditing(platform::ui::TextField& field) {

@@ -39,6 +39,8 @@ class LoginVC final : public BaseVC,
   void onClickLogin();
   // Pushes the terms onto the main navigation controller.
   void seeAgreemen();
+  // The scene's back control: back to the screen below, as the bar's back button does.
+  void back();
 
   void textFieldDidBeginEditing(platform::ui::TextField& field) override;
   bool textFieldShouldReturn(platform::ui::TextField& field) override;

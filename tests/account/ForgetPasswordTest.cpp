@@ -11,6 +11,7 @@
 
 #include "account/FormFields.h"
 #include "account/LoginVC.h"
+#include "app/ui/Utility.h"
 #include "tests/account/AccountFixture.h"
 
 namespace account::test {
@@ -190,6 +191,32 @@ TEST_F(ForgetPasswordTest, TheSuccessAlertTakesTheDriverBackToTheLoginScreen) {
   closeFrontAlert();
   EXPECT_EQ(navigation()->topViewController(), login_);
 }
+
+// The scene pushes the screen; one presented instead is dismissed.
+struct ExitCase {
+  const char* name;
+  bool presented;
+};
+
+class ForgetPasswordExitTest : public ForgetPasswordTest,
+                               public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ForgetPasswordExitTest, TheBackControlReturnsToTheLoginScreen) {
+  if (GetParam().presented) {
+    navigation()->popViewControllerAnimated(false);
+    screen_ = std::dynamic_pointer_cast<ForgetPasswordVC>(
+        Utility::controllerWithIdentifier("forgetPasswordVC"));
+    ASSERT_NE(screen_, nullptr);
+    login_->presentViewController(screen_, false);
+  }
+  ASSERT_TRUE(tapTitled(*screen_, "返回"));
+  EXPECT_EQ(navigation()->topViewController(), login_);
+  EXPECT_EQ(login_->presentedViewController(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, ForgetPasswordExitTest,
+                         ::testing::Values(ExitCase{"Pushed", false}, ExitCase{"Presented", true}),
+                         CaseName());
 
 TEST_F(ForgetPasswordTest, TheFailureAlertOnlyCloses) {
   fill("13900000000", "1234", "654321", "654321");

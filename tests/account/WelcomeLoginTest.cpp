@@ -83,6 +83,13 @@ TEST_F(WelcomeTest, SignInClearsTheSessionAndPushesTheLoginScreenWithItsBar) {
   EXPECT_TRUE(navigation()->isNavigationBarHidden());
 }
 
+TEST_F(WelcomeTest, TheLoginScenesBackControlReturnsToTheWelcomeScreen) {
+  const auto login = openLogin();
+  ASSERT_TRUE(tapTitled(*login, "返回"));
+  EXPECT_EQ(navigation()->topViewController(), home());
+  EXPECT_TRUE(navigation()->isNavigationBarHidden());
+}
+
 TEST_F(WelcomeTest, RegisterClearsTheSessionAndPushesTheRegistrationScreen) {
   storeSession();
   named<Button>(*home(), "btnRegister")->tap();
