@@ -122,4 +122,12 @@ std::shared_ptr<platform::ui::PanGestureRecognizer> addPanRecognizer(
   return pan;
 }
 
+void whenTouches(const ViewPtr&, std::size_t, std::size_t, TouchHandler) {}
+void whenTapped(const ViewPtr&, TouchHandler) {}
+void whenDoubleTapped(const ViewPtr&, TouchHandler) {}
+void eachSubview(const ViewPtr&, SubviewHandler) {}
+void onTouchDown(const ViewPtr&, TouchHandler) {}
+void onTouchMove(const ViewPtr&, TouchHandler) {}
+void onTouchUp(const ViewPtr&, TouchHandler) {}
+
 }  // namespace CRBoost::view

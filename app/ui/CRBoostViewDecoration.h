@@ -1,6 +1,6 @@
 // CRBoost::view, decoration and touch: a coloured top banner behind a view's content that follows
-// its rounded corners, a one-time pulse, a transition that adds a subview, and a view's only tap
-// or pan recogniser.
+// its rounded corners, a one-time pulse, a transition that adds a subview, a view's only tap or
+// pan recogniser, and touch closures that are taken and never run.
 //
 //   CRBoost::view::setupTopBannerColored(card, Color::orange(), 44);   // clamped to card's height
 //   CRBoost::view::pulsateOnce(grabButton);
@@ -10,6 +10,8 @@
 // view ignores every call and has no banner. Main thread only, like the views.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,5 +56,17 @@ std::shared_ptr<platform::ui::TapGestureRecognizer> addTapRecognizer(
 std::shared_ptr<platform::ui::PanGestureRecognizer> addPanRecognizer(
     const ViewPtr& view, const void* target, std::string action,
     platform::ui::GestureRecognizer::Action closure);
+
+// Touch closures and a walk over the subviews that take their closure and drop it: none of them
+// runs the closure, adds a recogniser or changes the view. Touches go to the recognisers above.
+using TouchHandler = std::function<void()>;
+using SubviewHandler = std::function<void(const ViewPtr& subview)>;
+void whenTouches(const ViewPtr& view, std::size_t touches, std::size_t taps, TouchHandler handler);
+void whenTapped(const ViewPtr& view, TouchHandler handler);
+void whenDoubleTapped(const ViewPtr& view, TouchHandler handler);
+void eachSubview(const ViewPtr& view, SubviewHandler handler);
+void onTouchDown(const ViewPtr& view, TouchHandler handler);
+void onTouchMove(const ViewPtr& view, TouchHandler handler);
+void onTouchUp(const ViewPtr& view, TouchHandler handler);
 
 }  // namespace CRBoost::view

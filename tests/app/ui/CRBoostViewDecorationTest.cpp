@@ -168,5 +168,24 @@ TEST(CRBoostViewDecorationTest, AddPanRecognizerReplacesEveryPanWithAOneFingerPa
   EXPECT_EQ(moves, 1);
 }
 
+TEST(CRBoostViewDecorationTest, TouchClosuresAndTheSubviewWalkNeverRun) {
+  const auto card = View::create({0, 0, 10, 10});
+  card->addSubview(View::create({0, 0, 5, 5}));
+  int runs = 0;
+  const TouchHandler touched = [&] { ++runs; };
+  whenTouches(card, 1, 1, touched);
+  whenTapped(card, touched);
+  whenDoubleTapped(card, touched);
+  eachSubview(card, [&](const ViewPtr&) { ++runs; });
+  onTouchDown(card, touched);
+  onTouchMove(card, touched);
+  onTouchUp(card, touched);
+
+  EXPECT_TRUE(card->gestureRecognizers().empty());
+  EXPECT_FALSE(card->tap());
+  EXPECT_EQ(runs, 0);
+  whenTapped(nullptr, touched);
+}
+
 }  // namespace
 }  // namespace CRBoost::view
