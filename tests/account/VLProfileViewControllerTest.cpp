@@ -160,17 +160,42 @@ TEST_F(ProfileTest, APortraitAddressOfFiveCharactersIsNotLoaded) {
   EXPECT_EQ(outlet("btnUserPhoto")->viewWithTag(LoadNib::kActivityTag), nullptr);
 }
 
-TEST_F(ProfileTest, TheStoredPortraitLoadsUnderTheBusyOverlay) {
+struct PortraitLoadCase {
+  std::string name;
+  bool loads;  // false: the storage answers 503
+};
+
+class PortraitLoadTest : public ProfileTest,
+                         public testing::WithParamInterface<PortraitLoadCase> {};
+
+TEST_P(PortraitLoadTest, TheBusyOverlayGoesAndThePortraitButtonWorksAgain) {
   defaults().setObject(kPortrait, "portrait");
   open();
   const auto photo = outlet<platform::ui::Button>("btnUserPhoto");
   EXPECT_NE(photo->viewWithTag(LoadNib::kActivityTag), nullptr);
+  EXPECT_FALSE(photo->isUserInteractionEnabled());
 
-  answerImage(kPortrait, pictureBytes(80));
+  if (GetParam().loads) {
+    answerImage(kPortrait, pictureBytes(80));
+  } else {
+    images_->fail(0, {.kind = platform::TransportError::Kind::Status, .status = 503});
+    loop_.runUntilIdle();
+  }
   EXPECT_EQ(photo->viewWithTag(LoadNib::kActivityTag), nullptr);
-  ASSERT_NE(photo->imageForState(platform::ui::ControlState::Normal), nullptr);
-  EXPECT_EQ(photo->imageForState(platform::ui::ControlState::Normal)->size().width, 80);
+  const auto shown = photo->imageForState(platform::ui::ControlState::Normal);
+  EXPECT_EQ(shown ? shown->size().width : 0, GetParam().loads ? 80 : 0);
+
+  ASSERT_TRUE(photo->tap());
+  const auto page = std::dynamic_pointer_cast<VLUploadImagePickerViewController>(
+      navigation_->topViewController());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imagePickerType(), VLUploadImagePickerViewController::kPortrait);
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, PortraitLoadTest,
+                         testing::Values(PortraitLoadCase{"Loaded", true},
+                                         PortraitLoadCase{"Failed", false}),
+                         app::test::CaseName());
 
 TEST_F(ProfileTest, SlotsShowTheirCaptionsUntilTheyHaveAPhoto) {
   defaults().setObject("x", "id_card_back");  // one character is an address to load
@@ -399,6 +424,37 @@ TEST_F(ProfileTest, CarTypeAndCityChoicesAreStoredAtOnce) {
   // Leaving without submitting keeps the choices.
   navigation_->popViewControllerAnimated(false);
   EXPECT_EQ(defaults().integerForKey("type"), 7);
+}
+
+TEST_F(ProfileTest, LeavingWithoutSubmittingKeepsTheChoicesButNotTheEditedTexts) {
+  storeCompleteProfile();
+  open();
+  field("txtUserName")->setText("李四");
+  field("txtLicenseNum")->setText("沪B54321");
+  profile_->btnCarModelsOnClick();
+  const auto list =
+      std::dynamic_pointer_cast<CarTypeViewController>(navigation_->presentedViewController());
+  ASSERT_NE(list, nullptr);
+  list->tableView()->layoutIfNeeded();
+  list->tableView()->tapRow(IndexPath::forRow(1, 0));
+  profile_->openUploadPage(0);
+  navigation_->popViewControllerAnimated(false);
+  NotificationCenter::defaultCenter().post(kNotificationImagePickerDidUpload, {},
+                                           {{kPickerDidUploadInfoKey, kPortrait}});
+
+  navigation_->popViewControllerAnimated(false);
+  EXPECT_EQ(defaults().stringForKey("name"), "张三");
+  EXPECT_EQ(defaults().stringForKey("car_num"), "沪A12345");
+  EXPECT_EQ(defaults().integerForKey("type"), 7);
+  EXPECT_EQ(defaults().stringForKey("id_card_front"), kPortrait);
+
+  // The profile opened again shows the stored texts with the new choices.
+  profile_ = VLProfileViewController::create();
+  open();
+  EXPECT_EQ(field("txtUserName")->text(), "张三");
+  EXPECT_EQ(field("txtLicenseNum")->text(), "沪A12345");
+  EXPECT_EQ(field("txtCarModels")->text(), "出租车");
+  EXPECT_EQ(profile_->passportDataSource()[0]->passport(), kPortrait);
 }
 
 TEST_F(ProfileTest, ChoicesWithoutUserInfoAreIgnored) {

@@ -149,6 +149,20 @@ TEST_F(UploadPageTest, AStoredUploadIsReportedOnceAndThePagePopsOnce) {
   EXPECT_EQ(navigation_->viewControllers().size(), 1u);  // back at the first screen
 }
 
+TEST_F(UploadPageTest, UploadsThePhotoShownWhenDoneIsTapped) {
+  open(0);
+  pickPhoto(30);
+  pickPhoto(40);
+  page_->btnDoneOnClick();
+
+  ASSERT_EQ(uploads(), 1u);
+  ASSERT_EQ(storage_->requests()[0].files.size(), 1u);
+  const auto sent = Image::fromData(storage_->requests()[0].files[0].data);
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->size(), page_->certificatesImage()->image()->size());
+  EXPECT_EQ(sent->size().width, 40);
+}
+
 struct RefusalCase {
   std::string name;
   bool stored;  // a 200 reply, without a key
