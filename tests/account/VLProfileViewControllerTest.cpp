@@ -71,6 +71,16 @@ class ProfileTest : public AccountScreenFixture {
     return std::dynamic_pointer_cast<VLProfileCollectionViewCell>(
         profile_->collectionView()->cellForItemAtIndexPath(IndexPath::forItem(item, 0)));
   }
+  // The driver picks the row of the car-type list the profile presents; null when none came.
+  std::shared_ptr<CarTypeViewController> chooseCarType(std::int64_t row) {
+    profile_->btnCarModelsOnClick();
+    auto list =
+        std::dynamic_pointer_cast<CarTypeViewController>(navigation_->presentedViewController());
+    if (!list) return nullptr;
+    list->tableView()->layoutIfNeeded();
+    list->tableView()->tapRow(IndexPath::forRow(row, 0));
+    return list;
+  }
   std::size_t sent() const { return requestsTo("walker/update-profile"); }
   bool onTop() const { return navigation_->topViewController() == profile_; }
 
@@ -399,13 +409,9 @@ TEST_F(ProfileTest, TheGridAndThePortraitOpenTheirUploadPages) {
 
 TEST_F(ProfileTest, CarTypeAndCityChoicesAreStoredAtOnce) {
   open();
-  profile_->btnCarModelsOnClick();
-  const auto list =
-      std::dynamic_pointer_cast<CarTypeViewController>(navigation_->presentedViewController());
+  const auto list = chooseCarType(1);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->fromPage(), CarTypeViewController::kFromProfile);
-  list->tableView()->layoutIfNeeded();
-  list->tableView()->tapRow(IndexPath::forRow(1, 0));
   EXPECT_EQ(field("txtCarModels")->text(), "出租车");
   EXPECT_EQ(defaults().integerForKey("type"), 7);
   EXPECT_EQ(defaults().stringForKey("type_name"), "出租车");
@@ -431,12 +437,7 @@ TEST_F(ProfileTest, LeavingWithoutSubmittingKeepsTheChoicesButNotTheEditedTexts)
   open();
   field("txtUserName")->setText("李四");
   field("txtLicenseNum")->setText("沪B54321");
-  profile_->btnCarModelsOnClick();
-  const auto list =
-      std::dynamic_pointer_cast<CarTypeViewController>(navigation_->presentedViewController());
-  ASSERT_NE(list, nullptr);
-  list->tableView()->layoutIfNeeded();
-  list->tableView()->tapRow(IndexPath::forRow(1, 0));
+  ASSERT_NE(chooseCarType(1), nullptr);
   profile_->openUploadPage(0);
   navigation_->popViewControllerAnimated(false);
   NotificationCenter::defaultCenter().post(kNotificationImagePickerDidUpload, {},
