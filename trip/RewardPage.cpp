@@ -6,6 +6,7 @@
 #include "app/OrderStatusSwitchManager.h"
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/location/VLBaseLocationManager.h"
+#include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
@@ -13,6 +14,9 @@
 using platform::Value;
 
 namespace {
+
+// From this status on (7 to 10) the order is completed.
+constexpr std::int64_t kCompletedStatus = 7;
 
 std::shared_ptr<RewardPage> alive(const std::weak_ptr<platform::ui::ViewController>& weak) {
   return std::dynamic_pointer_cast<RewardPage>(weak.lock());
@@ -57,27 +61,52 @@ void RewardPage::complete(const std::string& address) {
   if (completing_) return;
   completing_ = true;
   const auto weak = weak_from_this();
-  const auto ended = [weak] {
-    if (auto self = alive(weak)) self->completing_ = false;
-  };
   OrderProgressAPI::walkCompleteWithOrderID(
-      order_ ? order_->order_id() : Value(), address, city_center_coord_,
-      [weak, ended](Value, Value) {
-        ended();
+      orderId(), address, city_center_coord_,
+      [weak](Value, Value) {
         if (auto self = alive(weak)) self->completed();
       },
-      [weak, ended](const std::string& /*error*/) {
-        ended();
-        if (auto self = alive(weak)) self->completionRefused();
+      [weak](const std::string& /*error*/) {
+        if (auto self = alive(weak)) self->checkCompletedAfterRefusal();
       },
-      ended);
+      [weak] {
+        if (auto self = alive(weak)) self->completing_ = false;
+      });
+}
+
+Value RewardPage::orderId() const {
+  return order_ ? order_->order_id() : Value();
 }
 
 void RewardPage::completed() {
+  completing_ = false;
   BackGroundRuningUtil::sharedManager()->setOrderId(Value(0));
   OrderStatusSwitchManager::jumpTOListeningOrderPageWithVC(shared_from_this());
 }
 
+// A refusal may only mean that an earlier completion, whose reply was lost, has been taken: the
+// order tells, so that the driver is not kept on this page for good.
+void RewardPage::checkCompletedAfterRefusal() {
+  const auto weak = weak_from_this();
+  const auto refused = [weak] {
+    if (auto self = alive(weak)) self->completionRefused();
+  };
+  OrderListeningAPI::orderDetailWithOrderID(
+      orderId(),
+      [weak](Value orders, Value) {
+        auto self = alive(weak);
+        if (!self) return;
+        const auto order = orders.at(0).objectAs<Order>();
+        if (order && order->status.integerValue() >= kCompletedStatus) {
+          self->completed();
+        } else {
+          self->completionRefused();
+        }
+      },
+      [refused](const std::string& /*error*/) { refused(); }, refused);
+}
+
 void RewardPage::completionRefused() {
+  completing_ = false;
   platform::ui::AlertView::create("错误提示", "网络传输出错！请退出程序！", {}, "确定")->show();
 }

@@ -2,7 +2,8 @@
 // location report; its OK finishes the order where the driver is: it locates him, reverse-geocodes
 // the position, keeps the address under "current_address" and sends "walker/walk-completed" with
 // it. A success closes the open order and leads to the listening screen; a refusal shows
-// "错误提示" / "网络传输出错！请退出程序！".
+// "错误提示" / "网络传输出错！请退出程序！", unless the order turns out completed already (an
+// earlier completion's reply was lost), which counts as the success.
 //
 //   class RewardViewController final : public RewardPage {
 //     void startLocating() override {
@@ -10,16 +11,18 @@
 //   };
 //
 // OK is never disabled: each tap locates and geocodes again, but no second completion goes out
-// while one awaits its end (a reply or none), and a geocoder that finds nothing sends nothing.
-// Main thread only.
+// while one awaits its end (a reply, or none, and the look-up after a refusal), and a geocoder that
+// finds nothing sends nothing. Main thread only.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/BaseVC.h"
 #include "app/OrderScreen.h"
 #include "app/model/Coordinate.h"
 #include "app/model/Order.h"
+#include "platform/foundation/Value.h"
 #include "platform/ui/LayoutOwner.h"
 
 class RewardPage : public BaseVC, public platform::ui::LayoutOwner, public OrderScreen {
@@ -48,7 +51,9 @@ class RewardPage : public BaseVC, public platform::ui::LayoutOwner, public Order
 
  private:
   void complete(const std::string& address);
+  platform::Value orderId() const;
   void completed();
+  void checkCompletedAfterRefusal();
   void completionRefused();
 
   std::shared_ptr<Order> order_;

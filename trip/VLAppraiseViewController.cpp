@@ -1,5 +1,6 @@
 #include "trip/VLAppraiseViewController.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -32,9 +33,12 @@ std::shared_ptr<Image> star(bool filled) {
   return Image::named(filled ? "fill_star" : "empty_star");
 }
 
-// The same order, its ids compared as numbers.
+// The same order: ids compare as the 64-bit integers the server counts them in (as doubles, ids
+// beyond 2^53 one apart would be one). An id below 1 names no order: the mapping reads an id that
+// is not a number as 0, and two such ids are not one order.
 bool isOrder(const Value& id, const Value& wanted) {
-  return !id.isNil() && !wanted.isNil() && id.doubleValue() == wanted.doubleValue();
+  const std::int64_t number = id.integerValue();
+  return number >= 1 && number == wanted.integerValue();
 }
 
 }  // namespace
@@ -59,6 +63,8 @@ void VLAppraiseViewController::declareConnections(platform::ui::Connections& con
 
 void VLAppraiseViewController::viewDidLoad() {
   setTitle("订单评价");
+  // The screen beneath has stopped its work for good; the driver leaves by rating.
+  navigationItem().setHidesBackButton(true);
   setRating(1);
   if (auto portrait = userImage_.lock()) {
     CRBoost::view::setCornerRadius(portrait, CRBoost::view::width(portrait) / 2);
@@ -214,7 +220,10 @@ void VLAppraiseViewController::submissionFailed() {
 }
 
 void VLAppraiseViewController::viewWillAppear(bool /*animated*/) {
-  if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
+  if (auto navigation = navigationController()) {
+    navigation->setNavigationBarHidden(false, true);
+    navigation->interactivePopGestureRecognizer()->setEnabled(false);
+  }
 }
 
 void VLAppraiseViewController::viewWillDisappear(bool /*animated*/) {

@@ -9,7 +9,8 @@
 //
 // A submission that fails, or ends without a reply, shows "评价失败，稍候再试" and gives the
 // button back 2.0 s later; a refused one whose order turns out rated already (an earlier
-// rating's reply was lost) counts as a success. Main thread only.
+// rating's reply was lost) counts as a success. The screen offers no way back (no back button,
+// no back swipe): what lies beneath it has stopped for good. Main thread only.
 #pragma once
 
 #include <array>

@@ -23,6 +23,12 @@ using platform::Value;
 
 constexpr const char* kAddress = "上海市黄浦区人民广场";
 
+// The detail of order 88 in that status.
+Value detailInStatus(int status) {
+  return successWith(
+      Dictionary{{"order", Dictionary{{"id", 88}, {"order_type", 10}, {"status", status}}}});
+}
+
 std::shared_ptr<Order> rewardOrder(Value award) {
   auto order = std::make_shared<Order>();
   order->initWithAttribute(
@@ -129,6 +135,7 @@ TEST_F(RewardPageTest, ARefusalSaysSoAndThePageStays) {
   const auto page = openPaid();
   okFinding(*page, kAddress);
   answerJson("walker/walk-completed", refusal(5000));
+  answerJson("walker/order-detail", detailInStatus(4));
 
   const auto alerts = platform::ui::AlertView::visibleAlerts();
   ASSERT_EQ(alerts.size(), 1U);
@@ -142,6 +149,68 @@ TEST_F(RewardPageTest, ARefusalSaysSoAndThePageStays) {
   okFinding(*page, kAddress);
   EXPECT_EQ(requestsTo("walker/walk-completed"), 2U);
 }
+
+// How the look-up of the order ends after a refusal.
+enum class Lookup { Completed, RatedSince, Refused, Unanswered };
+
+struct LookupCase {
+  const char* name;
+  Lookup lookup;
+  bool completed;
+};
+
+class LostCompletionTest : public RewardPageTest, public ::testing::WithParamInterface<LookupCase> {
+ protected:
+  void endLookup() {
+    switch (GetParam().lookup) {
+      case Lookup::Completed:
+        answerJson("walker/order-detail", detailInStatus(7));
+        break;
+      case Lookup::RatedSince:
+        answerJson("walker/order-detail", detailInStatus(10));
+        break;
+      case Lookup::Refused:
+        answerJson("walker/order-detail", refusal(5000));
+        break;
+      case Lookup::Unanswered:
+        failTransfer("walker/order-detail");
+        break;
+    }
+  }
+};
+
+// The first completion was carried out but its reply lost; the server refuses every later one.
+TEST_P(LostCompletionTest, TheRefusedCompletionLooksTheOrderUp) {
+  const auto page = openPaid();
+  okFinding(*page, kAddress);
+  failTransfer("walker/walk-completed");
+  okFinding(*page, kAddress);
+  answerJson("walker/walk-completed", refusal(4012));
+
+  ASSERT_EQ(requestsTo("walker/order-detail"), 1U);
+  EXPECT_EQ(sent("walker/order-detail")["order_id"], Value("88"));
+  okFinding(*page, kAddress);
+  EXPECT_EQ(requestsTo("walker/walk-completed"), 2U) << "none while the order is looked up";
+  endLookup();
+
+  if (GetParam().completed) {
+    EXPECT_TRUE(platform::ui::AlertView::visibleAlerts().empty());
+    EXPECT_EQ(openOrder(), Value(0));
+    EXPECT_EQ(scenes(), std::vector<std::string>{"ListeningOrderVC"});
+  } else {
+    ASSERT_EQ(platform::ui::AlertView::visibleAlerts().size(), 1U);
+    EXPECT_EQ(platform::ui::AlertView::visibleAlerts()[0]->message(), "网络传输出错！请退出程序！");
+    EXPECT_EQ(navigation()->topViewController(), page);
+    EXPECT_EQ(openOrder(), Value(88));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, LostCompletionTest,
+                         ::testing::Values(LookupCase{"Completed", Lookup::Completed, true},
+                                           LookupCase{"RatedSince", Lookup::RatedSince, true},
+                                           LookupCase{"Refused", Lookup::Refused, false},
+                                           LookupCase{"Unanswered", Lookup::Unanswered, false}),
+                         CaseName());
 
 }  // namespace
 }  // namespace trip::test

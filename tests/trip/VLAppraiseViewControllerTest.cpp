@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/OrderStatusSwitchManager.h"
+#include "app/model/Order.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -23,8 +26,8 @@ using platform::ui::ControlState;
 
 constexpr const char* kPortrait = "https://img.example.cn/walker/12.png";
 
-Dictionary detailOf(int id, Value ownerRating) {
-  return {{"order", Dictionary{{"id", id},
+Dictionary detailOf(Value id, Value ownerRating) {
+  return {{"order", Dictionary{{"id", std::move(id)},
                                {"walker", Dictionary{{"name", "王师傅"}, {"portrait", kPortrait}}},
                                {"owner", Dictionary{{"name", "张先生"},
                                                     {"rating", std::move(ownerRating)}}}}}};
@@ -42,9 +45,12 @@ class AppraiseTest : public TripFixture {
  protected:
   void SetUp() override {
     TripFixture::SetUp();
-    rating_->setOrderID(57);
+    rating_->setOrderID(orderId());
     show(rating_);
   }
+
+  // The order the screen rates.
+  virtual Value orderId() const { return 57; }
 
   std::string userName() const {
     return std::static_pointer_cast<platform::ui::Label>(rating_->view()->viewNamed("lblUserName"))
@@ -108,6 +114,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "****."},
         DetailCase{"AnotherOrder", successWith(detailOf(58, 3)), "", false, "****."},
         DetailCase{"Refused", refusal(4003), "", false, "****."}),
+    CaseName());
+
+// The screen's order id and the one of the order the detail lists.
+struct IdCase {
+  const char* name;
+  Value screenId;
+  Value listedId;
+  bool sameOrder;
+};
+
+class OrderIdTest : public AppraiseTest, public ::testing::WithParamInterface<IdCase> {
+ protected:
+  Value orderId() const override { return GetParam().screenId; }
+};
+
+TEST_P(OrderIdTest, TheDetailShowsOnlyAnOrderOfTheSameId) {
+  rating_->setHistoryRating(4);
+  answerJson("walker/order-detail", successWith(detailOf(GetParam().listedId, 3)));
+
+  EXPECT_EQ(userName(), GetParam().sameOrder ? "王师傅" : "");
+  EXPECT_EQ(stars("historyScoreImage"), GetParam().sameOrder ? "***.." : "****.");
+}
+
+constexpr std::int64_t kBeyondDoubles = (std::int64_t{1} << 53) + 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, OrderIdTest,
+    ::testing::Values(IdCase{"BeyondTwoToThe53Equal", kBeyondDoubles, kBeyondDoubles, true},
+                      IdCase{"BeyondTwoToThe53OneApart", kBeyondDoubles, kBeyondDoubles - 1, false},
+                      IdCase{"TextOfTheSameNumber", "57", 57, true},
+                      IdCase{"NeitherANumber", "abc", "xyz", false}),
     CaseName());
 
 TEST_F(AppraiseTest, AFailedOrderDetailSaysSoAndLeavesTheScreenUsable) {
@@ -227,6 +264,26 @@ TEST_F(AppraiseTest, ARefusalForAnOrderRatedAlreadyLeadsToTheListeningScreen) {
   loop_.runFor(VLAppraiseViewController::kBackToListeningSeconds);
   EXPECT_EQ(overlay(), nullptr);
   EXPECT_EQ(scenes(), std::vector<std::string>{"ListeningOrderVC"});
+}
+
+using RatingPushedTest = TripFixture;
+
+// Pushed over a screen whose work has stopped, as the freight screen's finish pushes it.
+TEST_F(RatingPushedTest, OffersNoWayBack) {
+  const auto beneath = platform::ui::ViewController::create();
+  show(beneath);
+  auto order = std::make_shared<Order>();
+  order->initWithAttribute(Dictionary{{"id", 57}});
+  OrderStatusSwitchManager::jumpToRatingPageFromView(beneath, order);
+  const auto rating = navigation()->topViewController();
+  ASSERT_NE(std::dynamic_pointer_cast<VLAppraiseViewController>(rating), nullptr);
+
+  EXPECT_FALSE(navigation()->showsBackButton());
+  EXPECT_FALSE(navigation()->tapBackButton());
+  const auto& swipe = navigation()->interactivePopGestureRecognizer();
+  EXPECT_FALSE(swipe->simulate(platform::ui::GestureState::Began, {1, 300}));
+  swipe->simulate(platform::ui::GestureState::Ended, {200, 300});
+  EXPECT_EQ(navigation()->topViewController(), rating);
 }
 
 }  // namespace

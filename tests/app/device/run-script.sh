@@ -9,8 +9,10 @@
 # of the application: property-list entries, such as
 # <key>RequestTimeoutSeconds</key><real>3</real>. A file <scenario>.restart holds the commands of
 # a second run of the device once the first has ended well: the application started again on
-# the same data folder and the same server. The device runs in the script's folder, so files the
-# script names are found beside it.
+# the same data folder and the same server. A file <scenario>.fails holds the error with which the
+# script's last command must stop it (a command that must find nothing to act on, such as `back`
+# on a screen with no way back): the scenario passes only when the device stops there so. The
+# device runs in the script's folder, so files the script names are found beside it.
 set -u
 varlo_path=$1
 script_path=$2
@@ -76,6 +78,17 @@ if [ -f "$options" ]; then
 fi
 # The device only talks to the stand-in server on this machine: its network is up (unless a
 # scenario's options take it down).
+fails="${script%.script}.fails"
+if [ -f "$fails" ]; then
+  VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@" --script "$script" \
+    2>"$data/errors"
+  cat "$data/errors" >&2
+  expected=$(printf 'error: %s\nthe script stopped at line %s' "$(cat "$fails")" \
+    "$(grep -c '' "$script")")
+  [ "$(tail -n 2 "$data/errors")" = "$expected" ] && exit 0
+  printf 'expected the script to stop at its last line with: %s\n' "$(cat "$fails")" >&2
+  exit 1
+fi
 VARLO_NETWORK="${VARLO_NETWORK:-wifi}" VARLO_DATA_DIR="$data" "$varlo" "$@" --script "$script"
 status=$?
 restart="${script%.script}.restart"
