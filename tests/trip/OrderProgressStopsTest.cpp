@@ -108,10 +108,36 @@ TEST_F(OrderProgressFixture, TheStopsButtonTogglesTheTableAndAMapDragHidesIt) {
   screen_->showOrderDetailClick();
   ASSERT_FALSE(table->isHidden());
   ASSERT_FALSE(named("orderDetailView")->isHidden());
-  map()->simulateRegionChangeByUser();
+  map()->simulateRegionChangeByUser({{31.25, 121.48}, {0.01, 0.01}});
   EXPECT_TRUE(table->isHidden());
   EXPECT_TRUE(named("orderDetailView")->isHidden());
 }
+
+// Each poll centres the map again on the region it already shows.
+class OpenAcrossPollsTest : public OrderProgressFixture,
+                            public ::testing::WithParamInterface<int> {};
+
+TEST_P(OpenAcrossPollsTest, TheTableAndThePopupStayOpenWhileThePollRecentres) {
+  const Dictionary record = orderRecord(GetParam(), threeStops(), 1);
+  open(record);
+  answerDetail(record);
+  titled("查看途经地址")->tap();
+  screen_->showOrderDetailClick();
+  const auto table = named<TableView>("stopsTableView");
+  const auto popup = named("orderDetailView");
+  ASSERT_FALSE(table->isHidden());
+  ASSERT_FALSE(popup->isHidden());
+
+  for (int poll = 0; poll < 2; ++poll) {
+    loop_.runFor(OrderProgressVC::kPollInterval);
+    answerDetail(record);
+  }
+  EXPECT_FALSE(table->isHidden());
+  EXPECT_FALSE(popup->isHidden());
+  EXPECT_EQ(map()->region(), map()->regionThatFits(screen_->region()));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, OpenAcrossPollsTest, ::testing::Values(4, 5));
 
 // ---- Detail popup
 
