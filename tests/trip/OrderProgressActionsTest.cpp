@@ -57,6 +57,7 @@ TEST_P(StartTest, StartsTheTripOrSaysItFailed) {
   EXPECT_FALSE(start->isUserInteractionEnabled());
   const auto& form = transport_->requests().back().form;
   EXPECT_TRUE(transport_->requests().back().url.ends_with(kStarted));
+  EXPECT_EQ(form["order_id"], Value("101"));
   EXPECT_EQ(form["location"], Value(""));
   EXPECT_EQ(form["latitude"], Value("31.2304"));
   EXPECT_EQ(form["longitude"], Value("121.4737"));
@@ -242,6 +243,7 @@ TEST_P(FinishTest, CompletesTheOrderOnlyAtTheLastStop) {
     EXPECT_EQ(form["location"], Value("上海市虹桥站"));
     EXPECT_EQ(form["order_id"], Value("101"));
     EXPECT_EQ(form["latitude"], Value("31.1942"));
+    EXPECT_EQ(form["longitude"], Value("121.3203"));
     if (c.refusal) {
       refuseLatest(kCompleted, *c.refusal);
     } else {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -67,6 +69,13 @@ TEST_F(OrderProgressFixture, TheTableShowsTheStartEachStopAndTheTotal) {
   const auto table = named<TableView>("stopsTableView");
   titled("查看途经地址")->tap();
   ASSERT_TRUE(table->isDrawn());
+  // The next poll's reload fills the rows with the cells of this one, marks and all.
+  const auto earlier = table->visibleCells();
+  loop_.runFor(OrderProgressVC::kPollInterval);
+  answerDetail(orderRecord(4, threeStops(1)));
+  ASSERT_NE(std::ranges::find(earlier, table->cellForRowAtIndexPath(IndexPath::forRow(0, 0))),
+            earlier.end())
+      << "the start's row reuses a cell";
 
   std::vector<std::string> texts;
   std::vector<std::string> icons;
