@@ -342,6 +342,19 @@ void OrderProgressVC::orderDetailArrived(const Value& orders) {
   postOrderState(*fresh);
   if (auto table = stopsTableView_.lock()) table->reloadData();
   showNextReceiver();
+  leaveEndedOrder(fresh->status.integerValue());
+}
+
+void OrderProgressVC::leaveEndedOrder(std::int64_t state) {
+  // A screen that stopped polling has been left: the driver is elsewhere by now.
+  if (!order_detail_timer_) return;
+  // A finish or a cancellation whose reply was lost has ended the order all the same; only the
+  // server's word moves the driver on, never a state somebody posted.
+  if (isFinished(state)) {
+    OrderStatusSwitchManager::jumpToRatingPageFromView(weakSelf().lock(), order_);
+  } else if (isCancelled(state)) {
+    showCancelled();
+  }
 }
 
 void OrderProgressVC::takeFreshOrder(const Order& fresh) {
@@ -355,7 +368,7 @@ void OrderProgressVC::takeFreshOrder(const Order& fresh) {
 void OrderProgressVC::postOrderState(const Order& fresh) {
   const std::int64_t state = fresh.status.integerValue();
   Dictionary info{{"orderState", state}};
-  if (state == -3) info.set("remark", fresh.remark);
+  if (state == kOwnerCancelledState) info.set("remark", fresh.remark);
   NotificationCenter::defaultCenter().post(kOrderStatusChange, Value(shared_from_this()),
                                            std::move(info));
 }
@@ -387,22 +400,18 @@ void OrderProgressVC::orderStatusChange(const Notification& notification) {
     case 5:
       showWalking();
       break;
-    case -3:
+    case kOwnerCancelledState:
       showOwnerCancelled(notification.userInfo["remark"]);
-      break;
-    default:
-      // A finish whose reply was lost has completed the order all the same; with every stop
-      // done the screen has nothing left to send, so the driver moves on as a login would take
-      // him.
-      if (isFinished(state)) {
-        OrderStatusSwitchManager::jumpToRatingPageFromView(weakSelf().lock(), order_);
-      }
       break;
   }
 }
 
 bool OrderProgressVC::isFinished(std::int64_t state) {
   return state >= kFirstFinishedState && state < kClosedState && state != Order::kRatedStatus;
+}
+
+bool OrderProgressVC::isCancelled(std::int64_t state) {
+  return state < 0 && state != kOwnerCancelledState;
 }
 
 void OrderProgressVC::showLoading() {
@@ -726,15 +735,17 @@ void OrderProgressVC::cancelWithReason(const std::string& reason) {
   OrderProgressAPI::cancelWalkWithOrderID(
       order_->order_id(), Value(reason),
       [weak](Value, Value) {
-        if (auto self = weak.lock()) {
-          // The listening screen first, so that the message shows on it.
-          self->goToListening();
-          ProgressHUD::showText(keyWindowRootView(), kOrderCancelledText, kCancelledOverlaySeconds);
-        }
+        if (auto self = weak.lock()) self->showCancelled();
       },
       [weak](const std::string& error) {
         if (auto self = weak.lock()) self->cancelFailed(error);
       });
+}
+
+void OrderProgressVC::showCancelled() {
+  // The listening screen first, so that the message shows on it.
+  goToListening();
+  ProgressHUD::showText(keyWindowRootView(), kOrderCancelledText, kCancelledOverlaySeconds);
 }
 
 void OrderProgressVC::cancelFailed(const std::string& error) {
@@ -812,8 +823,8 @@ void OrderProgressVC::geocodeTimedOut(std::uint64_t request) {
 
 void OrderProgressVC::completeOrderRequestWithAddress(const std::string& address) {
   const OrderStops stops(*order_);
-  // Only the last stop completes the order.
-  if (stops.empty() || index_now_ != stops.size() - 1) return;
+  // Only the last stop completes the order; an order without stops ends at its destination.
+  if (!stops.empty() && index_now_ != stops.size() - 1) return;
   const auto weak = weakSelf();
   OrderProgressAPI::walkCompleteWithOrderID(
       order_->order_id(), Value(address), formCoordinate(walker_coordinate_),

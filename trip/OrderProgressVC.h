@@ -11,8 +11,10 @@
 // From its view's load until it first disappears, the screen polls the order
 // ("walker/order-detail") every 10 s, also while the user drags, and republishes the order's state
 // as "OrderStatusChange"; it rebuilds its buttons and markers from that notification, which also
-// brings the owner's cancellation (state -3) from a push. The poll is not started again when the
-// screen shows again. Overlays go on keyWindowRootView(). Main thread only.
+// brings the owner's cancellation (state -3) from a push. An order the poll finds finished or
+// cancelled takes the driver on, to the rating or to listening; a posted state never does. The
+// poll is not started again when the screen shows again. Overlays go on keyWindowRootView().
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +56,8 @@ class OrderProgressVC final : public BaseVC,
   static constexpr std::int64_t kLoginExpiredTag = 4003;
   static constexpr std::int64_t kOwnerCancelledTag = 2002;
   static constexpr std::int64_t kCancelReasonTag = 1002;
+  // The owner's cancellation; other negative states are cancellations too.
+  static constexpr std::int64_t kOwnerCancelledState = -3;
   // Finished orders: from 6 up to the closed state, but for the rated one (Order::kRatedStatus).
   static constexpr std::int64_t kFirstFinishedState = 6;
   static constexpr std::int64_t kClosedState = 10;
@@ -149,6 +153,9 @@ class OrderProgressVC final : public BaseVC,
   void orderDetailArrived(const platform::Value& orders);
   void takeFreshOrder(const Order& fresh);
   void postOrderState(const Order& fresh);
+  // The order the server says has ended takes the driver on: a finished one to the rating, a
+  // cancelled one to listening.
+  void leaveEndedOrder(std::int64_t state);
   // A "4003" or "4004": the poll stops and, once per screen, the login-expired alert shows.
   void loginExpired();
 
@@ -156,6 +163,8 @@ class OrderProgressVC final : public BaseVC,
   static bool accepts(std::int64_t state, std::int64_t stateNow);
   // The states of an order the driver has finished and not yet rated the owner for.
   static bool isFinished(std::int64_t state);
+  // The states of an order cancelled other than by its owner.
+  static bool isCancelled(std::int64_t state);
   void showLoading();
   void showWalking();
   void showOwnerCancelled(const platform::Value& remark);
@@ -180,6 +189,8 @@ class OrderProgressVC final : public BaseVC,
   void startFailed();
   void startUnanswered();
   void cancelWithReason(const std::string& reason);
+  // The order is cancelled: to the listening screen, with a word on it.
+  void showCancelled();
   void cancelFailed(const std::string& error);
   void reverseGeocodeWalker();
   void geocodeArrived(std::uint64_t request, const GeocodeResults& results);

@@ -29,7 +29,8 @@ MapView::MapView(ui::Rect frame) : View(frame) {}
 // ---- Region
 
 void MapView::setRegion(const CoordinateRegion& region, bool animated) {
-  if (!region.isValid()) return;
+  // The region already shown is no change: a delegate that hides things on a change keeps them.
+  if (!region.isValid() || region == region_) return;
   last_region_change_animated_ = animated;
   if (auto delegate = delegate_.lock()) delegate->regionWillChangeAnimated(*this, animated);
   region_ = region;
@@ -234,9 +235,9 @@ void MapView::simulateUserLocationUpdate(Coordinate coordinate) {
   if (auto delegate = delegate_.lock()) delegate->didUpdateUserLocation(*this, user_location_);
 }
 
-void MapView::simulateRegionChangeByUser(std::optional<CoordinateRegion> region) {
+void MapView::simulateRegionChangeByUser(const CoordinateRegion& region) {
   if (!scroll_enabled_ && !zoom_enabled_) return;
-  setRegion(region.value_or(region_), false);
+  setRegion(region, false);
 }
 
 bool MapView::simulateTap(ui::Point point) {

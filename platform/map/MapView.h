@@ -18,7 +18,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +49,8 @@ class MapView : public ui::View {
   // ---- Region. A new map shows the whole world centred on (0, 0).
   const CoordinateRegion& region() const { return region_; }
   // Tells the delegate the region will change, takes the region as given and tells it the region
-  // did change, both with `animated`. An invalid region changes nothing.
+  // did change, both with `animated`. An invalid region, or the one already shown, changes
+  // nothing and tells the delegate nothing.
   void setRegion(const CoordinateRegion& region, bool animated);
   // The `animated` of the last region change; false before any.
   bool lastRegionChangeAnimated() const { return last_region_change_animated_; }
@@ -126,10 +126,9 @@ class MapView : public ui::View {
   // coordinate is valid; otherwise it becomes the user location's, the map follows it when
   // tracking, and the delegate hears didUpdateUserLocation().
   void simulateUserLocationUpdate(Coordinate coordinate);
-  // A person dragging or pinching the map to `region` (the current one when none): the delegate
-  // hears will/did change, not animated. Nothing happens while neither scrolling nor zooming is
-  // enabled.
-  void simulateRegionChangeByUser(std::optional<CoordinateRegion> region = std::nullopt);
+  // A person dragging or pinching the map to `region`: setRegion(), not animated. Nothing happens
+  // while neither scrolling nor zooming is enabled.
+  void simulateRegionChangeByUser(const CoordinateRegion& region);
   // A tap at `point` (map coordinates): on an annotation view it selects that annotation,
   // elsewhere it deselects the selected one; then the tap recognisers of the map and its
   // ancestors see a tap (at the map's middle, as every synthetic tap of the kit). False when

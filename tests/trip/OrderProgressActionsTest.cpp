@@ -57,6 +57,7 @@ TEST_P(StartTest, StartsTheTripOrSaysItFailed) {
   EXPECT_FALSE(start->isUserInteractionEnabled());
   const auto& form = transport_->requests().back().form;
   EXPECT_TRUE(transport_->requests().back().url.ends_with(kStarted));
+  EXPECT_EQ(form["order_id"], Value("101"));
   EXPECT_EQ(form["location"], Value(""));
   EXPECT_EQ(form["latitude"], Value("31.2304"));
   EXPECT_EQ(form["longitude"], Value("121.4737"));
@@ -192,7 +193,7 @@ enum class Geocoder { Address, Empty, None };
 
 struct FinishCase {
   const char* name;
-  int delivered;  // stops delivered before the finish
+  List stops;
   Geocoder geocoder;
   std::optional<int> refusal;  // none: the completion succeeds
   bool sent;
@@ -215,8 +216,8 @@ class FinishTest : public OrderProgressFixture, public ::testing::WithParamInter
 
 TEST_P(FinishTest, CompletesTheOrderOnlyAtTheLastStop) {
   const FinishCase& c = GetParam();
-  open(orderRecord(5, threeStops(c.delivered), 1));
-  answerDetail(orderRecord(5, threeStops(c.delivered), 1));
+  open(orderRecord(5, c.stops, 1));
+  answerDetail(orderRecord(5, c.stops, 1));
   location_->here = {31.1942, 121.3203};
   named<Button>("walkFinishedBtn")->tap();
 
@@ -242,6 +243,7 @@ TEST_P(FinishTest, CompletesTheOrderOnlyAtTheLastStop) {
     EXPECT_EQ(form["location"], Value("上海市虹桥站"));
     EXPECT_EQ(form["order_id"], Value("101"));
     EXPECT_EQ(form["latitude"], Value("31.1942"));
+    EXPECT_EQ(form["longitude"], Value("121.3203"));
     if (c.refusal) {
       refuseLatest(kCompleted, *c.refusal);
     } else {
@@ -254,13 +256,15 @@ TEST_P(FinishTest, CompletesTheOrderOnlyAtTheLastStop) {
 INSTANTIATE_TEST_SUITE_P(
     Finishes, FinishTest,
     ::testing::Values(
-        FinishCase{"NextStopNotTheLast", 1, Geocoder::Address, std::nullopt, false, ""},
-        FinishCase{"LastStop", 2, Geocoder::Address, std::nullopt, true, "rating"},
-        FinishCase{"AllStopsDone", 3, Geocoder::Address, std::nullopt, false, ""},
-        FinishCase{"LoginExpired", 2, Geocoder::Address, 4004, true, "login"},
-        FinishCase{"OtherError", 2, Geocoder::Address, 4010, true, "failed"},
-        FinishCase{"EmptyGeocoderResult", 2, Geocoder::Empty, std::nullopt, false, ""},
-        FinishCase{"NoGeocoderAnswer", 2, Geocoder::None, std::nullopt, false, ""}),
+        FinishCase{"NextStopNotTheLast", threeStops(1), Geocoder::Address, std::nullopt, false, ""},
+        FinishCase{"LastStop", threeStops(2), Geocoder::Address, std::nullopt, true, "rating"},
+        FinishCase{"AllStopsDone", threeStops(3), Geocoder::Address, std::nullopt, false, ""},
+        // Completed at its destination, as at a last stop.
+        FinishCase{"WithoutStops", {}, Geocoder::Address, std::nullopt, true, "rating"},
+        FinishCase{"LoginExpired", threeStops(2), Geocoder::Address, 4004, true, "login"},
+        FinishCase{"OtherError", threeStops(2), Geocoder::Address, 4010, true, "failed"},
+        FinishCase{"EmptyGeocoderResult", threeStops(2), Geocoder::Empty, std::nullopt, false, ""},
+        FinishCase{"NoGeocoderAnswer", threeStops(2), Geocoder::None, std::nullopt, false, ""}),
     app::test::CaseName());
 
 TEST_F(OrderProgressFixture, OfflineTheFinishShowsTheNetworkAlertOnly) {

@@ -1,6 +1,6 @@
 // How the freight in-progress screen takes the order's states: which it accepts, what states 4
-// and 5 do to its buttons and markers, the owner's cancellation and the move to the rating of a
-// finished order.
+// and 5 do to its buttons and markers, the owner's cancellation, and the move on from an order
+// the server reports ended.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -61,12 +61,65 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptCase{"OwnerCancelIsHandledFromFour", 4, -3, "cancelled"},
                       AcceptCase{"OwnerCancelIsHandledFromFive", 5, -3, "cancelled"},
                       AcceptCase{"NegativeNotBelowIsIgnored", -3, -3, ""},
-                      AcceptCase{"FinishedIsRated", 5, 6, "rating"},
-                      AcceptCase{"CompletedIsRated", 5, 7, "rating"},
-                      AcceptCase{"LastFinishedStateIsRated", 5, 9, "rating"},
+                      // Only the server's word on a finished order leads to the rating.
+                      AcceptCase{"PostedFinishedChangesNothing", 5, 6, ""},
+                      AcceptCase{"PostedCompletedChangesNothing", 5, 7, ""},
+                      AcceptCase{"PostedLastFinishedChangesNothing", 3, 9, ""},
+                      AcceptCase{"PostedCancelledChangesNothing", 5, -1, ""},
                       AcceptCase{"RatedChangesNothing", 5, 8, ""},
                       AcceptCase{"ClosedChangesNothing", 5, 10, ""}),
     app::test::CaseName());
+
+struct EndedCase {
+  const char* name;
+  int polled;
+  const char* seen;  // "rating", "listening" or "" for the screen staying
+};
+
+class EndedOrderTest : public OrderProgressFixture,
+                       public ::testing::WithParamInterface<EndedCase> {
+ protected:
+  std::string seen() const {
+    if (std::dynamic_pointer_cast<VLAppraiseViewController>(navigation()->topViewController())) {
+      return "rating";
+    }
+    if (rootIdentifier() == "ListeningOrderVC") return "listening";
+    return navigation()->topViewController() == screen_ ? "" : "elsewhere";
+  }
+};
+
+TEST_P(EndedOrderTest, ThePolledStateOfAnEndedOrderTakesTheDriverOn) {
+  // As after a finish or a cancellation whose reply was lost.
+  open(orderRecord(5, threeStops(2), 1));
+  answerDetail(orderRecord(GetParam().polled, threeStops(3), 1));
+  EXPECT_EQ(seen(), GetParam().seen);
+  if (std::string(GetParam().seen) == "listening") {
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->labelText(), "订单已取消");
+  }
+  const std::size_t polls = requestsTo("walker/order-detail");
+  loop_.runFor(OrderProgressVC::kPollInterval);
+  EXPECT_EQ(requestsTo("walker/order-detail") - polls, seen().empty() ? 1U : 0U)
+      << "the poll goes on only while the driver stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, EndedOrderTest,
+                         ::testing::Values(EndedCase{"Finished", 6, "rating"},
+                                           EndedCase{"Completed", 7, "rating"},
+                                           EndedCase{"LastFinished", 9, "rating"},
+                                           EndedCase{"Rated", 8, ""}, EndedCase{"Closed", 10, ""},
+                                           EndedCase{"Started", 5, ""},
+                                           EndedCase{"CancelledByTheDriver", -1, "listening"},
+                                           EndedCase{"NoState", 0, ""}),
+                         app::test::CaseName());
+
+TEST_F(OrderProgressFixture, APollAnsweredAfterTheScreenWasLeftMovesNobody) {
+  open(orderRecord(5, threeStops(3), 1));
+  const auto above = platform::ui::ViewController::create();
+  navigation()->pushViewController(above, false);
+  answerDetail(orderRecord(6, threeStops(3), 1));
+  EXPECT_EQ(navigation()->topViewController(), above);
+}
 
 struct StateViewCase {
   const char* name;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -67,6 +69,13 @@ TEST_F(OrderProgressFixture, TheTableShowsTheStartEachStopAndTheTotal) {
   const auto table = named<TableView>("stopsTableView");
   titled("查看途经地址")->tap();
   ASSERT_TRUE(table->isDrawn());
+  // The next poll's reload fills the rows with the cells of this one, marks and all.
+  const auto earlier = table->visibleCells();
+  loop_.runFor(OrderProgressVC::kPollInterval);
+  answerDetail(orderRecord(4, threeStops(1)));
+  ASSERT_NE(std::ranges::find(earlier, table->cellForRowAtIndexPath(IndexPath::forRow(0, 0))),
+            earlier.end())
+      << "the start's row reuses a cell";
 
   std::vector<std::string> texts;
   std::vector<std::string> icons;
@@ -108,10 +117,36 @@ TEST_F(OrderProgressFixture, TheStopsButtonTogglesTheTableAndAMapDragHidesIt) {
   screen_->showOrderDetailClick();
   ASSERT_FALSE(table->isHidden());
   ASSERT_FALSE(named("orderDetailView")->isHidden());
-  map()->simulateRegionChangeByUser();
+  map()->simulateRegionChangeByUser({{31.25, 121.48}, {0.01, 0.01}});
   EXPECT_TRUE(table->isHidden());
   EXPECT_TRUE(named("orderDetailView")->isHidden());
 }
+
+// Each poll centres the map again on the region it already shows.
+class OpenAcrossPollsTest : public OrderProgressFixture,
+                            public ::testing::WithParamInterface<int> {};
+
+TEST_P(OpenAcrossPollsTest, TheTableAndThePopupStayOpenWhileThePollRecentres) {
+  const Dictionary record = orderRecord(GetParam(), threeStops(), 1);
+  open(record);
+  answerDetail(record);
+  titled("查看途经地址")->tap();
+  screen_->showOrderDetailClick();
+  const auto table = named<TableView>("stopsTableView");
+  const auto popup = named("orderDetailView");
+  ASSERT_FALSE(table->isHidden());
+  ASSERT_FALSE(popup->isHidden());
+
+  for (int poll = 0; poll < 2; ++poll) {
+    loop_.runFor(OrderProgressVC::kPollInterval);
+    answerDetail(record);
+  }
+  EXPECT_FALSE(table->isHidden());
+  EXPECT_FALSE(popup->isHidden());
+  EXPECT_EQ(map()->region(), map()->regionThatFits(screen_->region()));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, OpenAcrossPollsTest, ::testing::Values(4, 5));
 
 // ---- Detail popup
 

@@ -217,6 +217,18 @@ TEST_F(MapViewTest, IgnoresAnInvalidRegion) {
   EXPECT_THAT(delegate->calls, IsEmpty());
 }
 
+TEST_F(MapViewTest, TheRegionAlreadyShownIsNoChange) {
+  const CoordinateRegion target{{31.23, 121.47}, {0.005, 0.005}};
+  map->setRegion(target, true);
+  map->setRegion(target, true);
+  map->setCenterCoordinate(target.center, false);
+  EXPECT_THAT(delegate->calls, ElementsAre("willChange animated", "didChange animated"));
+  EXPECT_TRUE(map->lastRegionChangeAnimated()) << "of the one change there was";
+
+  map->setRegion({target.center, {0.006, 0.005}}, false);
+  EXPECT_EQ(delegate->calls.size(), 4u) << "a new span is a change";
+}
+
 TEST_F(MapViewTest, UserRegionChangesAreNotAnimatedAndNeedScrollingOrZooming) {
   CoordinateRegion dragged{{31.3, 121.5}, {0.01, 0.01}};
   map->simulateRegionChangeByUser(dragged);
@@ -225,7 +237,8 @@ TEST_F(MapViewTest, UserRegionChangesAreNotAnimatedAndNeedScrollingOrZooming) {
 
   map->setScrollEnabled(false);
   map->setZoomEnabled(false);
-  map->simulateRegionChangeByUser();
+  map->simulateRegionChangeByUser({{31.4, 121.5}, {0.01, 0.01}});
+  EXPECT_EQ(map->region(), dragged);
   EXPECT_EQ(delegate->calls.size(), 2u);
 }
 
