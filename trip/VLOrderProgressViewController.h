@@ -18,8 +18,11 @@
 #include <memory>
 #include <string>
 
+#include "app/LatestRequest.h"
 #include "app/OrderScreen.h"
 #include "app/location/VLAnnotation.h"
+#include "app/location/VLGeocodeResult.h"
+#include "app/model/Order.h"
 #include "app/model/VLPassengerEntity.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -97,16 +100,22 @@ class VLOrderProgressViewController final : public platform::ui::ViewController,
   void coordinateUpdatedWithLocation(platform::map::Coordinate coordinate);
   void positionChanged(platform::map::Coordinate coordinate);
   void reverseGeocode(platform::map::Coordinate coordinate);
+  void addressFound(const GeocodeResults& results, bool failed);
   platform::Dictionary actionForm() const;
   void reportStep(bool arrived, const platform::Dictionary& form);
   void finishTrip();
   void showPriceList(const platform::Value& billAndOrder);
+  // The order is finished: on to its price list when it carries its bill, else to the rating.
+  void moveOnFromFinished(const std::shared_ptr<Order>& order);
 
   std::shared_ptr<VLPassengerEntity> passenger_entity_;
   std::weak_ptr<platform::map::MapView> mapView_;
   std::weak_ptr<VLOrderProgressButtomView> buttomView_;
   std::weak_ptr<VLWalkerInformationView> walkerInfoView_;
   std::string current_address_;
+  // Only the answer to the newest reverse geocoding may set the address: an older one that lands
+  // last would name another place than the position the next step sends.
+  LatestRequest geocodes_;
   std::shared_ptr<VLAnnotation> annotation_;
   platform::ScopedTimer countdownTime_;
   platform::ObserverToken location_updated_observer_;
