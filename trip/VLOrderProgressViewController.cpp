@@ -85,10 +85,15 @@ void VLOrderProgressViewController::viewDidLoad() {
   redraw();
   initArguments();
   VLBaseLocationManager::sharedInstance()->requestOnceLocation();
-  location_updated_observer_ = platform::NotificationCenter::defaultCenter().addObserver(
-      kNotificationCurrentLocationUpdated,
-      [weak = weak_from_this()](const platform::Notification& notification) {
+  auto& center = platform::NotificationCenter::defaultCenter();
+  const auto weak = weak_from_this();
+  location_updated_observer_ = center.addObserver(
+      kNotificationCurrentLocationUpdated, [weak](const platform::Notification& notification) {
         if (auto self = alive(weak)) self->onNotifiedCurrentLocationUpdated(notification);
+      });
+  location_failed_observer_ = center.addObserver(
+      kNotificationCurrentLocationFailed, [weak](const platform::Notification& notification) {
+        if (auto self = alive(weak)) self->onNotifiedCurrentLocationFailed(notification);
       });
 }
 

@@ -97,6 +97,8 @@ class VLOrderProgressViewController final : public platform::ui::ViewController,
   void styleAnnotationView(platform::map::AnnotationView& view,
                            const std::shared_ptr<platform::map::Annotation>& annotation) const;
   void onNotifiedCurrentLocationUpdated(const platform::Notification& notification);
+  // A failed fix changes nothing: the last position and its address stay what they were.
+  void onNotifiedCurrentLocationFailed(const platform::Notification& /*notification*/) {}
   void coordinateUpdatedWithLocation(platform::map::Coordinate coordinate);
   void positionChanged(platform::map::Coordinate coordinate);
   void reverseGeocode(platform::map::Coordinate coordinate);
@@ -119,6 +121,7 @@ class VLOrderProgressViewController final : public platform::ui::ViewController,
   std::shared_ptr<VLAnnotation> annotation_;
   platform::ScopedTimer countdownTime_;
   platform::ObserverToken location_updated_observer_;
+  platform::ObserverToken location_failed_observer_;
   // A "walker/taxi-completed" awaits its end.
   bool finishing_ = false;
 };

@@ -12,6 +12,7 @@
 #include "app/model/Bill.h"
 #include "app/model/Order.h"
 #include "platform/location/Location.h"
+#include "platform/location/LocationError.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/WebView.h"
@@ -391,6 +392,37 @@ TEST_F(ProgressScreenTest, OnlyTheAddressOfTheNewestPositionIsKept) {
   const Dictionary& form = sent("walker/walker-arrived");
   EXPECT_EQ(form["latitude"], Value("31.23041234567"));
   EXPECT_EQ(form["location"], Value("人民广场"));
+}
+
+TEST_F(ProgressScreenTest, AFailedFixChangesNothingAndTheObservationsEndWithTheScreen) {
+  auto& center = platform::NotificationCenter::defaultCenter();
+  const std::size_t failures = center.observerCount(kNotificationCurrentLocationFailed);
+  const std::size_t updates = center.observerCount(kNotificationCurrentLocationUpdated);
+  open(3);
+  EXPECT_EQ(center.observerCount(kNotificationCurrentLocationFailed), failures + 1);
+  EXPECT_EQ(center.observerCount(kNotificationCurrentLocationUpdated), updates + 1);
+  moveTo(kHere);
+  locations_->answer(0, "人民广场");
+  const std::size_t requests = transport_->requests().size();
+
+  center.post(kNotificationCurrentLocationFailed, {},
+              {{kLocationFailedInfoKey, std::make_shared<platform::location::LocationError>(
+                                            platform::location::LocationErrorCode::Network)}});
+
+  EXPECT_EQ(screen_->passengerEntity()->coordinate,
+            (::Coordinate{kHere.latitude, kHere.longitude}));
+  EXPECT_EQ(screen_->currentAddress(), "人民广场");
+  EXPECT_EQ(screen_->mapView()->region().center, kHere);
+  EXPECT_EQ(locations_->geocodes.size(), 1U);
+  EXPECT_EQ(transport_->requests().size(), requests);
+  EXPECT_EQ(overlay(), nullptr);
+
+  const std::weak_ptr<VLOrderProgressViewController> gone = screen_;
+  show(platform::ui::ViewController::create());
+  screen_.reset();
+  ASSERT_TRUE(gone.expired());
+  EXPECT_EQ(center.observerCount(kNotificationCurrentLocationFailed), failures);
+  EXPECT_EQ(center.observerCount(kNotificationCurrentLocationUpdated), updates);
 }
 
 TEST_F(ProgressScreenTest, TheMapsOwnPositionCountsWhenItArrivesLast) {
