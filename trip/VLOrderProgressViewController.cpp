@@ -1,6 +1,7 @@
 #include "trip/VLOrderProgressViewController.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 

@@ -3,7 +3,9 @@
 // over it, the bottom bar whose one button reports the arrival ("walker/walker-arrived"), the
 // start ("walker/walker-started") and the completion ("walker/taxi-completed", then the price
 // list), and a call button for the order's driver phone. The order is refreshed every 30.0 s
-// while the screen shows; every status it shows comes from the server.
+// while the screen shows; every status it shows comes from the server, and a refresh that finds the
+// order finished (a completion whose reply was lost) moves the driver on to its price list, or to
+// the rating when the order carries no bill.
 //
 //   auto screen = VLOrderProgressViewController::create();
 //   screen->setPassengerEntity(VLPassengerEntity::passengerWithOrder(order));
