@@ -1,9 +1,11 @@
 #include "trip/VLOrderProgressViewController.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
+#include "app/OrderStatusSwitchManager.h"
 #include "app/location/VLBaseLocationManager.h"
 #include "app/model/Bill.h"
 #include "app/model/Order.h"
@@ -38,6 +40,12 @@ constexpr std::int64_t kStatusDriving = 5;
 constexpr double kCallButtonSize = 30;
 constexpr double kPanelTop = 10;
 constexpr double kRegionSpanDegrees = 0.005;
+// Finished orders whose owner the driver has still to rate (Order::kRatedStatus is past that).
+constexpr std::int64_t kFinishedStatuses[] = {6, 7, 9};
+
+bool isFinished(std::int64_t status) {
+  return std::ranges::find(kFinishedStatuses, status) != std::end(kFinishedStatuses);
+}
 
 std::shared_ptr<VLOrderProgressViewController> alive(
     const std::weak_ptr<platform::ui::ViewController>& weak) {
@@ -78,10 +86,15 @@ void VLOrderProgressViewController::viewDidLoad() {
   redraw();
   initArguments();
   VLBaseLocationManager::sharedInstance()->requestOnceLocation();
-  location_updated_observer_ = platform::NotificationCenter::defaultCenter().addObserver(
-      kNotificationCurrentLocationUpdated,
-      [weak = weak_from_this()](const platform::Notification& notification) {
+  auto& center = platform::NotificationCenter::defaultCenter();
+  const auto weak = weak_from_this();
+  location_updated_observer_ = center.addObserver(
+      kNotificationCurrentLocationUpdated, [weak](const platform::Notification& notification) {
         if (auto self = alive(weak)) self->onNotifiedCurrentLocationUpdated(notification);
+      });
+  location_failed_observer_ = center.addObserver(
+      kNotificationCurrentLocationFailed, [weak](const platform::Notification& notification) {
+        if (auto self = alive(weak)) self->onNotifiedCurrentLocationFailed(notification);
       });
 }
 
@@ -188,6 +201,9 @@ void VLOrderProgressViewController::showOrder(const Value& orders, const Value& 
   replaceMarkers();
   annotation_->setCoordinate({static_cast<double>(order->starting_latitude.floatValue()),
                               static_cast<double>(order->starting_longitude.floatValue())});
+  // A completion whose reply was lost, or came without the bill, has finished the order all the
+  // same, and the bar has no step left to send: the driver moves on as its success would.
+  if (isFinished(order->status.integerValue())) moveOnFromFinished(order);
 }
 
 void VLOrderProgressViewController::replaceMarkers() {
@@ -240,18 +256,22 @@ void VLOrderProgressViewController::redraw() {
 }
 
 void VLOrderProgressViewController::reverseGeocode(platform::map::Coordinate coordinate) {
+  const LatestRequest::Ticket ticket = geocodes_.next();
   VLBaseLocationManager::sharedInstance()->reGeocodeWithCoordinate(
       coordinate,
-      [weak = weak_from_this()](GeocodeResults results,
-                                std::optional<platform::location::LocationError> error) {
+      [weak = weak_from_this(), ticket](GeocodeResults results,
+                                        std::optional<platform::location::LocationError> error) {
         auto self = alive(weak);
-        if (!self) return;
-        if (error) {
-          self->current_address_.clear();
-        } else if (!results.empty() && results.front() && results.front()->reGeocode) {
-          self->current_address_ = results.front()->reGeocode->formattedAddress;
-        }
+        if (self && self->geocodes_.settle(ticket)) self->addressFound(results, error.has_value());
       });
+}
+
+void VLOrderProgressViewController::addressFound(const GeocodeResults& results, bool failed) {
+  if (failed) {
+    current_address_.clear();
+  } else if (!results.empty() && results.front() && results.front()->reGeocode) {
+    current_address_ = results.front()->reGeocode->formattedAddress;
+  }
 }
 
 // ---- The map's markers
@@ -368,7 +388,17 @@ void VLOrderProgressViewController::showPriceList(const Value& billAndOrder) {
   const auto order = billAndOrder.at(1).objectAs<Order>();
   if (!bill || !order) return;
   order->bill = bill;
-  auto prices = VLOrderPriceListViewController::create();
-  prices->setOrder(order);
-  if (auto navigation = navigationController()) navigation->pushViewController(prices, true);
+  moveOnFromFinished(order);
+}
+
+void VLOrderProgressViewController::moveOnFromFinished(const std::shared_ptr<Order>& order) {
+  // Once: a completion or a refresh that lands after the driver has moved on does nothing.
+  if (!isOnScreen()) return;
+  if (order->bill.objectAs<Bill>()) {
+    auto prices = VLOrderPriceListViewController::create();
+    prices->setOrder(order);
+    if (auto navigation = navigationController()) navigation->pushViewController(prices, true);
+  } else {
+    OrderStatusSwitchManager::jumpToRatingPageFromView(shared_from_this(), order);
+  }
 }

@@ -3,7 +3,9 @@
 // over it, the bottom bar whose one button reports the arrival ("walker/walker-arrived"), the
 // start ("walker/walker-started") and the completion ("walker/taxi-completed", then the price
 // list), and a call button for the order's driver phone. The order is refreshed every 30.0 s
-// while the screen shows; every status it shows comes from the server.
+// while the screen shows; every status it shows comes from the server, and a refresh that finds the
+// order finished (a completion whose reply was lost) moves the driver on to its price list, or to
+// the rating when the order carries no bill.
 //
 //   auto screen = VLOrderProgressViewController::create();
 //   screen->setPassengerEntity(VLPassengerEntity::passengerWithOrder(order));
@@ -18,8 +20,11 @@
 #include <memory>
 #include <string>
 
+#include "app/LatestRequest.h"
 #include "app/OrderScreen.h"
 #include "app/location/VLAnnotation.h"
+#include "app/location/VLGeocodeResult.h"
+#include "app/model/Order.h"
 #include "app/model/VLPassengerEntity.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -94,22 +99,31 @@ class VLOrderProgressViewController final : public platform::ui::ViewController,
   void styleAnnotationView(platform::map::AnnotationView& view,
                            const std::shared_ptr<platform::map::Annotation>& annotation) const;
   void onNotifiedCurrentLocationUpdated(const platform::Notification& notification);
+  // A failed fix changes nothing: the last position and its address stay what they were.
+  void onNotifiedCurrentLocationFailed(const platform::Notification& /*notification*/) {}
   void coordinateUpdatedWithLocation(platform::map::Coordinate coordinate);
   void positionChanged(platform::map::Coordinate coordinate);
   void reverseGeocode(platform::map::Coordinate coordinate);
+  void addressFound(const GeocodeResults& results, bool failed);
   platform::Dictionary actionForm() const;
   void reportStep(bool arrived, const platform::Dictionary& form);
   void finishTrip();
   void showPriceList(const platform::Value& billAndOrder);
+  // The order is finished: on to its price list when it carries its bill, else to the rating.
+  void moveOnFromFinished(const std::shared_ptr<Order>& order);
 
   std::shared_ptr<VLPassengerEntity> passenger_entity_;
   std::weak_ptr<platform::map::MapView> mapView_;
   std::weak_ptr<VLOrderProgressButtomView> buttomView_;
   std::weak_ptr<VLWalkerInformationView> walkerInfoView_;
   std::string current_address_;
+  // Only the answer to the newest reverse geocoding may set the address: an older one that lands
+  // last would name another place than the position the next step sends.
+  LatestRequest geocodes_;
   std::shared_ptr<VLAnnotation> annotation_;
   platform::ScopedTimer countdownTime_;
   platform::ObserverToken location_updated_observer_;
+  platform::ObserverToken location_failed_observer_;
   // A "walker/taxi-completed" awaits its end.
   bool finishing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/foundation/NotificationCenter.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -74,6 +75,11 @@ void NotificationCenter::post(std::string name, Value object, Dictionary userInf
     const std::shared_ptr<const Callback> callback = found->second.callback;
     (*callback)(notification);
   }
+}
+
+std::size_t NotificationCenter::observerCount(std::string_view name) const {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      registry_->observers, [name](const auto& entry) { return entry.second.name == name; }));
 }
 
 }  // namespace platform

@@ -14,10 +14,12 @@
 // Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Value.h"
 
@@ -68,6 +70,8 @@ class NotificationCenter final {
   // Observes notifications named `name` from any sender. An empty callback is never called.
   [[nodiscard]] ObserverToken addObserver(std::string name, Callback callback);
   void post(std::string name, Value object = Value(), Dictionary userInfo = Dictionary());
+  // How many observers of `name` there are: a test sees an observation end with its object.
+  std::size_t observerCount(std::string_view name) const;
 
  private:
   std::shared_ptr<ObserverToken::Registry> registry_;

@@ -12,10 +12,12 @@
 #include "app/model/Bill.h"
 #include "app/model/Order.h"
 #include "platform/location/Location.h"
+#include "platform/location/LocationError.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/WebView.h"
 #include "tests/trip/TripFixture.h"
+#include "trip/VLAppraiseViewController.h"
 #include "trip/VLOrderPriceListViewController.h"
 
 namespace trip::test {
@@ -267,6 +269,92 @@ TEST_F(ProgressScreenTest, ACompletionWithoutBillOrOrderShowsNothingAndTheButton
   EXPECT_EQ(requestsTo("walker/taxi-completed"), 3U);
 }
 
+// ---- A finished order found by the refresh
+
+enum class Completion { Lost, WithoutBill };
+enum class Next { PriceList, Rating };
+
+struct FinishedCase {
+  const char* name;
+  Completion completion;  // how the completion's reply ended
+  int status;             // what the next refresh finds
+  bool billed;            // whether that order carries its bill
+  Next next;
+};
+
+class FinishedOrderTest : public ProgressScreenTest,
+                          public ::testing::WithParamInterface<FinishedCase> {};
+
+TEST_P(FinishedOrderTest, TheRefreshThatFindsTheOrderFinishedMovesTheDriverOn) {
+  open(5);
+  tapDone();
+  if (GetParam().completion == Completion::Lost) {
+    failTransfer("walker/taxi-completed");
+  } else {
+    answerJson("walker/taxi-completed", successWith({{"order", Dictionary{{"id", 57}}}}));
+  }
+  EXPECT_EQ(navigation()->topViewController(), screen_) << "nothing until the server tells";
+
+  loop_.runFor(30.0);
+  Dictionary finished = orderFields(GetParam().status);
+  if (GetParam().billed) finished.set("bill", Dictionary{{"total", 30}});
+  answerDetail(finished);
+
+  const auto top = navigation()->topViewController();
+  if (GetParam().next == Next::PriceList) {
+    const auto prices = std::dynamic_pointer_cast<VLOrderPriceListViewController>(top);
+    ASSERT_NE(prices, nullptr);
+    ASSERT_NE(prices->order(), nullptr);
+    ASSERT_NE(prices->order()->bill.objectAs<Bill>(), nullptr);
+    EXPECT_EQ(prices->order()->bill.objectAs<Bill>()->total, Value(30));
+  } else {
+    const auto rating = std::dynamic_pointer_cast<VLAppraiseViewController>(top);
+    ASSERT_NE(rating, nullptr);
+    EXPECT_EQ(rating->orderID(), Value(57));
+  }
+  EXPECT_EQ(navigation()->viewControllers().size(), 2U);
+  EXPECT_EQ(screen_->countdownTime(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Completions, FinishedOrderTest,
+    ::testing::Values(
+        FinishedCase{"LostThenAtDestination", Completion::Lost, 6, true, Next::PriceList},
+        FinishedCase{"LostThenCompletedWithoutBill", Completion::Lost, 7, false, Next::Rating},
+        FinishedCase{"LostThenPaidWithoutBill", Completion::Lost, 9, false, Next::Rating},
+        FinishedCase{"BillMissingThenAtDestination", Completion::WithoutBill, 6, true,
+                     Next::PriceList}),
+    CaseName());
+
+// The completion's reply and a refresh that finds the order finished both land: the first moves
+// the driver on, the second does nothing.
+class BothLandTest : public ProgressScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BothLandTest, OnlyTheFirstToLandMovesTheDriverOn) {
+  const bool completionFirst = GetParam();
+  open(5);
+  tapDone();
+  Dictionary finished = orderFields(6);
+  finished.set("bill", Dictionary{{"total", 30}});
+  const auto completion = [this] {
+    answerJson("walker/taxi-completed", successWith({{"bill", Dictionary{{"total", 30}}},
+                                                     {"order", Dictionary{{"id", 57}}}}));
+  };
+  if (completionFirst) completion();
+  answerDetail(finished);  // the refresh sent when the screen showed
+  if (!completionFirst) completion();
+
+  EXPECT_EQ(navigation()->viewControllers().size(), 2U);
+  EXPECT_NE(
+      std::dynamic_pointer_cast<VLOrderPriceListViewController>(navigation()->topViewController()),
+      nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, BothLandTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& order) {
+                           return order.param ? "CompletionFirst" : "RefreshFirst";
+                         });
+
 // ---- Positions
 
 TEST_F(ProgressScreenTest, AFixMovesTheMapAndTheViewModelAndItsAddressGoesWithTheNextStep) {
@@ -288,6 +376,53 @@ TEST_F(ProgressScreenTest, AFixMovesTheMapAndTheViewModelAndItsAddressGoesWithTh
   moveTo({31.25, 121.49});
   locations_->fail(2);
   EXPECT_EQ(screen_->currentAddress(), "") << "an error empties it";
+}
+
+TEST_F(ProgressScreenTest, OnlyTheAddressOfTheNewestPositionIsKept) {
+  open(3);
+  moveTo({31.21, 121.46});
+  moveTo({31.22, 121.47});
+  moveTo(kHere);
+  locations_->answer(2, "人民广场");
+  locations_->answer(0, "打浦桥");
+  locations_->fail(1);
+  EXPECT_EQ(screen_->currentAddress(), "人民广场") << "older answers that land last are dropped";
+
+  tapDone();
+  const Dictionary& form = sent("walker/walker-arrived");
+  EXPECT_EQ(form["latitude"], Value("31.23041234567"));
+  EXPECT_EQ(form["location"], Value("人民广场"));
+}
+
+TEST_F(ProgressScreenTest, AFailedFixChangesNothingAndTheObservationsEndWithTheScreen) {
+  auto& center = platform::NotificationCenter::defaultCenter();
+  const std::size_t failures = center.observerCount(kNotificationCurrentLocationFailed);
+  const std::size_t updates = center.observerCount(kNotificationCurrentLocationUpdated);
+  open(3);
+  EXPECT_EQ(center.observerCount(kNotificationCurrentLocationFailed), failures + 1);
+  EXPECT_EQ(center.observerCount(kNotificationCurrentLocationUpdated), updates + 1);
+  moveTo(kHere);
+  locations_->answer(0, "人民广场");
+  const std::size_t requests = transport_->requests().size();
+
+  center.post(kNotificationCurrentLocationFailed, {},
+              {{kLocationFailedInfoKey, std::make_shared<platform::location::LocationError>(
+                                            platform::location::LocationErrorCode::Network)}});
+
+  EXPECT_EQ(screen_->passengerEntity()->coordinate,
+            (::Coordinate{kHere.latitude, kHere.longitude}));
+  EXPECT_EQ(screen_->currentAddress(), "人民广场");
+  EXPECT_EQ(screen_->mapView()->region().center, kHere);
+  EXPECT_EQ(locations_->geocodes.size(), 1U);
+  EXPECT_EQ(transport_->requests().size(), requests);
+  EXPECT_EQ(overlay(), nullptr);
+
+  const std::weak_ptr<VLOrderProgressViewController> gone = screen_;
+  show(platform::ui::ViewController::create());
+  screen_.reset();
+  ASSERT_TRUE(gone.expired());
+  EXPECT_EQ(center.observerCount(kNotificationCurrentLocationFailed), failures);
+  EXPECT_EQ(center.observerCount(kNotificationCurrentLocationUpdated), updates);
 }
 
 TEST_F(ProgressScreenTest, TheMapsOwnPositionCountsWhenItArrivesLast) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -132,8 +133,14 @@ TEST_F(WalkerInformationViewTest, ATapOnTheMapOnlyEverClosesTheDetailArea) {
 }
 
 TEST_F(WalkerInformationViewTest, APanelThatIsGoneHearsNoMoreTaps) {
+  auto& center = platform::NotificationCenter::defaultCenter();
+  const std::size_t listening = center.observerCount(kNotificationOrderProgressMapViewOnClick);
+  const std::weak_ptr<VLWalkerInformationView> gone = panel_;
   panel_.reset();
-  platform::NotificationCenter::defaultCenter().post(kNotificationOrderProgressMapViewOnClick);
+
+  ASSERT_TRUE(gone.expired()) << "its observation does not keep it alive";
+  EXPECT_EQ(center.observerCount(kNotificationOrderProgressMapViewOnClick), listening - 1);
+  center.post(kNotificationOrderProgressMapViewOnClick);
 }
 
 }  // namespace

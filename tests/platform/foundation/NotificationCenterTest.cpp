@@ -61,6 +61,8 @@ TEST_F(NotificationCenterTest, TokenOwnsItsObserver) {
 
   center_.post("A");
   EXPECT_EQ(calls_, (std::vector{1, 4, 6}));
+  EXPECT_EQ(center_.observerCount("A"), 3U);
+  EXPECT_EQ(center_.observerCount("B"), 0U);
 }
 
 struct RemovalCase {
