@@ -789,7 +789,7 @@ void OrderProgressVC::walkFinishClick() {
 }
 
 void OrderProgressVC::reverseGeocodeWalker() {
-  const std::uint64_t request = ++geocode_request_;
+  const LatestRequest::Ticket request = geocodes_.next();
   const auto weak = weakSelf();
   // The geocoder does not answer when it fails: the overlay must not wait for it for good.
   geocode_timeout_ = Timer::singleShot(replyTimeout(), RunLoopMode::Common, [weak, request] {
@@ -804,9 +804,8 @@ void OrderProgressVC::reverseGeocodeWalker() {
       });
 }
 
-void OrderProgressVC::geocodeArrived(std::uint64_t request, const GeocodeResults& results) {
-  if (request != geocode_request_) return;
-  ++geocode_request_;
+void OrderProgressVC::geocodeArrived(LatestRequest::Ticket request, const GeocodeResults& results) {
+  if (!geocodes_.settle(request)) return;
   geocode_timeout_.reset();
   if (auto hud = finish_hud_.lock()) hud->hide(true);
   if (results.empty()) return;
@@ -815,9 +814,8 @@ void OrderProgressVC::geocodeArrived(std::uint64_t request, const GeocodeResults
                                                             : std::string());
 }
 
-void OrderProgressVC::geocodeTimedOut(std::uint64_t request) {
-  if (request != geocode_request_) return;
-  ++geocode_request_;
+void OrderProgressVC::geocodeTimedOut(LatestRequest::Ticket request) {
+  if (!geocodes_.settle(request)) return;
   if (auto hud = finish_hud_.lock()) hud->hide(true);
 }
 

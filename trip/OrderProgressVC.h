@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "app/BaseVC.h"
+#include "app/LatestRequest.h"
 #include "app/OrderScreen.h"
 #include "app/location/GeocodeRecords.h"
 #include "app/location/VLBaseLocationManager.h"
@@ -193,8 +194,8 @@ class OrderProgressVC final : public BaseVC,
   void showCancelled();
   void cancelFailed(const std::string& error);
   void reverseGeocodeWalker();
-  void geocodeArrived(std::uint64_t request, const GeocodeResults& results);
-  void geocodeTimedOut(std::uint64_t request);
+  void geocodeArrived(LatestRequest::Ticket request, const GeocodeResults& results);
+  void geocodeTimedOut(LatestRequest::Ticket request);
   void completeFailed(const std::string& error);
   void showNetworkAlert();
   void showFailureAlert(std::string message);
@@ -242,5 +243,5 @@ class OrderProgressVC final : public BaseVC,
   std::weak_ptr<platform::ui::ProgressHUD> finish_hud_;
   platform::ScopedTimer geocode_timeout_;
   // The reverse geocoding in flight; an answer to an earlier one is dropped.
-  std::uint64_t geocode_request_ = 0;
+  LatestRequest geocodes_;
 };
