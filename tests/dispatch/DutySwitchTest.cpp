@@ -65,9 +65,13 @@ TEST_F(DutySwitchTest, ARefusedCheckLeavesTheSwitchOffWithTheNetworkAlertWhileTh
   EXPECT_EQ(requestsTo(kToggle), 0U);
   EXPECT_FALSE(screen()->animating());
   EXPECT_EQ(title("startReceivingBtn"), "出车");
-  // The poll was scheduled at load and goes on although the switch shows "出车".
+  // The poll was scheduled at load and goes on although the switch shows "出车": he has not gone
+  // off duty, so its replies list and read out their orders.
   loop_.runFor(ListeningOrderVC::kPollInterval);
   EXPECT_EQ(requestsTo(kPoll), 1U);
+  answer(kPoll, succeeded(Dictionary{{"orders", List{orderJson(7, 60)}}}));
+  EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
+  EXPECT_EQ(speech_->utterances().size(), 1U);
 }
 
 TEST_F(DutySwitchTest, ACheckReplyWithoutDataCountsAsARefusal) {
