@@ -163,6 +163,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- What ends the poll
 
+// Counts the starts of the location updates.
+class CountingLocationManager final : public VLBaseLocationManager {
+ public:
+  static std::shared_ptr<CountingLocationManager> create() {
+    return std::shared_ptr<CountingLocationManager>(new CountingLocationManager());
+  }
+  void startUpdatingLocation() override { ++starts; }
+  int starts = 0;
+
+ private:
+  CountingLocationManager() = default;
+};
+
+TEST_F(OrderPollTest, EachTickStartsTheLocationUpdates) {
+  openOnDuty();
+  answerPoll({});
+  const auto locations = CountingLocationManager::create();
+  VLBaseLocationManager::overrideSharedInstance(locations);
+  // The location report's ticks start them too, but not for a driver who is not logged in.
+  defaults().removeObjectForKey("islogin");
+  const std::size_t polls = requestsTo(kPoll);
+
+  loop_.runFor(2 * ListeningOrderVC::kPollInterval);
+  EXPECT_EQ(requestsTo(kPoll), polls + 2);
+  EXPECT_EQ(locations->starts, 2);
+  VLBaseLocationManager::overrideSharedInstance(nullptr);
+}
+
+TEST_F(OrderPollTest, ThePollWaitsWhileTheTableIsDraggedAndTicksOnceAfterwards) {
+  openOnDuty();
+  answerPoll({});
+  const std::size_t polls = requestsTo(kPoll);
+
+  loop_.setCurrentMode(platform::RunLoopMode::Tracking);
+  loop_.runFor(3 * ListeningOrderVC::kPollInterval);
+  EXPECT_EQ(requestsTo(kPoll), polls);
+  loop_.setCurrentMode(platform::RunLoopMode::Default);
+  loop_.runUntilIdle();
+  EXPECT_EQ(requestsTo(kPoll), polls + 1) << "the ticks missed are not made up";
+}
+
 TEST_F(OrderPollTest, ThePollSendsTheDriverAndHisCarType) {
   openOnDuty();
   const auto& form = transport_->requests().at(transport_->indexOf(kPoll)).form;

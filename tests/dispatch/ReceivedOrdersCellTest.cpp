@@ -153,6 +153,21 @@ INSTANTIATE_TEST_SUITE_P(Ages, CardClockTest,
                                            ClockCase{"MadeInTheFuture", -60, 1860, "30:59"}),
                          CaseName());
 
+TEST_F(ReceivedOrdersCellTest, TheClockStandsStillWhileTheTableIsDraggedAndFallsBehind) {
+  listOrders({orderJson(7, 0)});
+  answerDetail(7, detail(7, 1, 100));
+  loop_.runFor(1.0);
+  const auto card = cardAt<ReceivedOrdersCell>();
+  ASSERT_EQ(text(*card, "timeCountLable"), "28:19");
+
+  loop_.setCurrentMode(platform::RunLoopMode::Tracking);
+  loop_.runFor(5.0);
+  EXPECT_EQ(text(*card, "timeCountLable"), "28:19");
+  loop_.setCurrentMode(platform::RunLoopMode::Default);
+  loop_.runUntilIdle();
+  EXPECT_EQ(text(*card, "timeCountLable"), "28:18") << "the ticks missed are not made up";
+}
+
 TEST_F(ReceivedOrdersCellTest, AnOrderMadeInTheFarFutureNeverWrapsTheClock) {
   listOrders({orderJson(7, 0)});
   Dictionary order = detail(7, 1);
