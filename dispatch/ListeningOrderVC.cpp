@@ -327,6 +327,7 @@ void ListeningOrderVC::resumeTimer() {
 
 void ListeningOrderVC::pauseTimer() {
   if (ask_for_order_timer_) ask_for_order_timer_->setFireDate(platform::kDistantFuture);
+  ++poll_generation_;
   if (background_runing_util_) background_runing_util_->stopReporting();
   order_array_.clear();
   reloadOrders();
@@ -345,6 +346,13 @@ bool ListeningOrderVC::isInWindowStack() const {
 
 void ListeningOrderVC::stopPoll() {
   ask_for_order_timer_.reset();
+  ++poll_generation_;
+}
+
+// The generation moves on whenever the poll is parked (off duty) or stopped (log-out, a route, an
+// expired login), so one comparison says the driver is still on duty for the poll that was sent.
+bool ListeningOrderVC::isCurrentPoll(std::uint64_t generation) const {
+  return generation == poll_generation_ && isInWindowStack();
 }
 
 void ListeningOrderVC::askingForOrders() {
@@ -355,9 +363,16 @@ void ListeningOrderVC::askingForOrders() {
   }
   if (const auto manager = VLBaseLocationManager::sharedInstance())
     manager->startUpdatingLocation();
+  // A reply to a poll that has ended since (off duty, logged out, routed away) is dropped whole:
+  // it would list and read out orders nobody asked for, or route a driver who has left.
+  const std::uint64_t generation = poll_generation_;
   OrderListeningAPI::availableOrderWithSuccessBlock(
-      [screen = self()](Value lists, Value) { screen->pollArrived(lists); },
-      [screen = self()](const std::string& error) { screen->pollRefused(error); });
+      [screen = self(), generation](Value lists, Value) {
+        if (screen->isCurrentPoll(generation)) screen->pollArrived(lists);
+      },
+      [screen = self(), generation](const std::string& error) {
+        if (screen->isCurrentPoll(generation)) screen->pollRefused(error);
+      });
 }
 
 void ListeningOrderVC::pollArrived(const Value& lists) {

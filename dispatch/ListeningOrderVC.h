@@ -12,7 +12,9 @@
 //                     ->instantiateViewControllerWithIdentifier("ListeningOrderVC");
 //
 // The poll timer keeps the screen alive while it runs; every route away from the screen stops it
-// first, and a tick that finds the screen out of the window's navigation stack stops it too.
+// first, and a tick that finds the screen out of the window's navigation stack stops it too. A
+// poll's reply acts only while that poll is current: not once the poll has been parked (off duty)
+// or stopped since it was sent, nor once the screen has left the window's navigation stack.
 // Main thread only.
 #pragma once
 
@@ -189,6 +191,8 @@ class ListeningOrderVC final : public BaseVC,
 
   bool isInWindowStack() const;
   void stopPoll();
+  // A poll sent in `generation` is still the one the driver is waiting for.
+  bool isCurrentPoll(std::uint64_t generation) const;
   void pollArrived(const platform::Value& lists);
   void pollRefused(const std::string& error);
   void reloadOrders();
@@ -217,6 +221,8 @@ class ListeningOrderVC final : public BaseVC,
   std::shared_ptr<BackGroundRuningUtil> background_runing_util_;
   std::vector<platform::ObserverToken> observers_;
   std::shared_ptr<OrderGrabs> grabs_ = OrderGrabs::create();
+  // Bumped whenever the poll is parked or stopped, so that replies to earlier polls are dropped.
+  std::uint64_t poll_generation_ = 0;
   // Only the reply to the latest "walker/check-state" acts.
   std::uint64_t state_check_ = 0;
   // The driver's own order has been routed to; later own-order replies do nothing.

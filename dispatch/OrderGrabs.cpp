@@ -22,13 +22,16 @@ bool OrderGrabs::isPending(std::int64_t orderId) const {
   return pending_.contains(orderId);
 }
 
-void OrderGrabs::listen(const std::shared_ptr<const void>& card, std::int64_t orderId,
-                        Listener listener) {
+void OrderGrabs::show(const std::shared_ptr<const void>& card, std::optional<std::int64_t> previous,
+                      std::optional<std::int64_t> orderId, const Listener& listener) {
   const std::weak_ptr<const void> weak = card;
   std::erase_if(listening_, [&weak](const Listening& entry) {
     return entry.card.expired() || sameCard(entry.card, weak);
   });
-  listening_.push_back({weak, orderId, std::move(listener)});
+  if (orderId != previous) listener(Stage::Idle);
+  if (!orderId) return;
+  listening_.push_back({weak, *orderId, listener});
+  if (isPending(*orderId)) listener(Stage::Sent);
 }
 
 void OrderGrabs::grab(const Value& orderId, std::function<void()> lost) {

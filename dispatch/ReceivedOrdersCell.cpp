@@ -111,16 +111,15 @@ void ReceivedOrdersCell::initInfo() {
   setGrabbable(true);
   invalidateTimer();
   const std::optional<std::int64_t> id = shownId();
+  // A card given another order starts afresh, but a grab still on its way keeps its look on
+  // whichever card shows its order.
+  grabs_->show(shared_from_this(), filled_id_, id,
+               [weak = weakSelf(), id](OrderGrabs::Stage stage) {
+                 const auto self = weak.lock();
+                 if (self && self->shows(id)) self->grabStageChanged(stage);
+               });
+  filled_id_ = id;
   if (!id) return;
-  // A grab of this order still on its way keeps its look on whichever card shows the order.
-  grabs_->listen(
-      shared_from_this(), *id,
-      [weak = std::weak_ptr(std::static_pointer_cast<ReceivedOrdersCell>(shared_from_this())),
-       id = *id](OrderGrabs::Stage stage) {
-        const auto self = weak.lock();
-        if (self && self->shows(id)) self->grabStageChanged(stage);
-      });
-  if (grabs_->isPending(*id)) grabStageChanged(OrderGrabs::Stage::Sent);
   loadPortrait();
   fillTexts();
   fillStops();
@@ -289,6 +288,10 @@ void ReceivedOrdersCell::respondOrderWithOrder_id(const Value& orderId, std::int
 
 void ReceivedOrdersCell::grabStageChanged(OrderGrabs::Stage stage) {
   switch (stage) {
+    case OrderGrabs::Stage::Idle:
+      setGrabText(kGrabText);
+      setText(time_count_, {});
+      break;
     case OrderGrabs::Stage::Sent:
       setGrabText(kGrabbingText);
       break;

@@ -93,7 +93,7 @@ class ReceivedOrdersCell final : public platform::ui::TableViewCell,
   std::weak_ptr<ReceivedOrdersCell> weakSelf();
   // The id of the order shown; none without an order.
   std::optional<std::int64_t> shownId() const;
-  bool shows(std::int64_t orderId) const { return shownId() == orderId; }
+  bool shows(std::optional<std::int64_t> orderId) const { return shownId() == orderId; }
   void fillTexts();
   void fillStops();
   void loadPortrait();
@@ -124,4 +124,6 @@ class ReceivedOrdersCell final : public platform::ui::TableViewCell,
   std::int64_t cou_ = OrderTime::kOpenSeconds;
   platform::ObserverToken order_observer_;
   std::shared_ptr<OrderGrabs> grabs_ = OrderGrabs::create();
+  // The order the card was last filled for.
+  std::optional<std::int64_t> filled_id_;
 };

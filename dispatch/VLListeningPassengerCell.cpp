@@ -161,17 +161,10 @@ void VLListeningPassengerCell::countdown() {
 
 void VLListeningPassengerCell::followGrabsOf(std::optional<std::int64_t> previous) {
   const std::optional<std::int64_t> id = shownId();
-  if (id != previous) {
-    grab_text_before_ = nib_grab_text_;
-    setGrabText(nib_grab_text_);
-    setGrabbable(true);
-  }
-  if (!id) return;
-  grabs_->listen(shared_from_this(), *id, [weak = weakSelf(), id = *id](OrderGrabs::Stage stage) {
+  grabs_->show(shared_from_this(), previous, id, [weak = weakSelf(), id](OrderGrabs::Stage stage) {
     const auto self = weak.lock();
     if (self && self->shows(id)) self->grabStageChanged(stage);
   });
-  if (grabs_->isPending(*id)) grabStageChanged(OrderGrabs::Stage::Sent);
 }
 
 void VLListeningPassengerCell::btnReceivingOnClick() {
@@ -215,6 +208,11 @@ void VLListeningPassengerCell::detailArrived(std::int64_t orderId, const Value& 
 
 void VLListeningPassengerCell::grabStageChanged(OrderGrabs::Stage stage) {
   switch (stage) {
+    case OrderGrabs::Stage::Idle:
+      // Its clock was cleared when it was filled.
+      grab_text_before_ = nib_grab_text_;
+      setGrabText(nib_grab_text_);
+      break;
     case OrderGrabs::Stage::Sent:
       setGrabText(kGrabbingText);
       break;

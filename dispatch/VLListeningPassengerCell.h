@@ -74,7 +74,7 @@ class VLListeningPassengerCell final : public platform::ui::TableViewCell,
 
   std::weak_ptr<VLListeningPassengerCell> weakSelf();
   std::optional<std::int64_t> shownId() const;
-  bool shows(std::int64_t orderId) const { return shownId() == orderId; }
+  bool shows(std::optional<std::int64_t> orderId) const { return shownId() == orderId; }
   void fillTexts();
   void startClock();
   void stopClock();

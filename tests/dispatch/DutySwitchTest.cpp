@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kCheck = "walker/check-state";
 constexpr const char* kToggle = "walker/toggle-state";
 constexpr const char* kPoll = "walker/available-orders";
+constexpr const char* kReport = "walker/report";
 
 using DutySwitchTest = ListeningFixture;
 
@@ -65,9 +66,13 @@ TEST_F(DutySwitchTest, ARefusedCheckLeavesTheSwitchOffWithTheNetworkAlertWhileTh
   EXPECT_EQ(requestsTo(kToggle), 0U);
   EXPECT_FALSE(screen()->animating());
   EXPECT_EQ(title("startReceivingBtn"), "出车");
-  // The poll was scheduled at load and goes on although the switch shows "出车".
+  // The poll was scheduled at load and goes on although the switch shows "出车": he has not gone
+  // off duty, so its replies list and read out their orders.
   loop_.runFor(ListeningOrderVC::kPollInterval);
   EXPECT_EQ(requestsTo(kPoll), 1U);
+  answer(kPoll, succeeded(Dictionary{{"orders", List{orderJson(7, 60)}}}));
+  EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
+  EXPECT_EQ(speech_->utterances().size(), 1U);
 }
 
 TEST_F(DutySwitchTest, ACheckReplyWithoutDataCountsAsARefusal) {
@@ -228,6 +233,63 @@ TEST_F(DutySwitchTest, GoingOffDutyEmptiesTheListAndParksThePollUntilHeIsBackOnD
   answerCheckState(1);
   EXPECT_EQ(requestsTo(kPoll), polls + 1) << "going on duty polls at once";
 }
+
+TEST_F(DutySwitchTest, OffDutyTheLocationReportPausesAndBackOnDutyItReportsAtOnce) {
+  openScreen();
+  answerCheckState(1);
+  ASSERT_TRUE(screen()->view()->viewNamed("stopReceivingBtn")->tap());
+  answerCheckState(0);
+  const std::size_t reports = requestsTo(kReport);
+  loop_.runFor(3 * BackGroundRuningUtil::kReportInterval);
+  EXPECT_EQ(requestsTo(kReport), reports);
+
+  ASSERT_TRUE(screen()->view()->viewNamed("startReceivingBtn")->tap());
+  answerCheckState(1);
+  EXPECT_EQ(requestsTo(kReport), reports + 1);
+}
+
+// ---- A tap that finds the switch in the state it asks for
+
+struct SameStateCase {
+  std::string name;
+  bool onDuty;
+  std::string button;
+  int isActive;  // what "walker/check-state" answers
+};
+
+class SameStateTest : public ListeningFixture,
+                      public ::testing::WithParamInterface<SameStateCase> {};
+
+TEST_P(SameStateTest, TheSwitchAlreadyInTheStateChangesNothingNotEvenThePoll) {
+  const SameStateCase& tested = GetParam();
+  openScreen();
+  answerCheckState(1);
+  answer(kPoll, succeeded(Dictionary{{"orders", List{orderJson(7, 60)}}}));
+  if (!tested.onDuty) {
+    ASSERT_TRUE(screen()->view()->viewNamed("stopReceivingBtn")->tap());
+    answerCheckState(0);
+    deliverPush(2001, orderJson(8, 60));
+  }
+  ASSERT_EQ(table()->numberOfRowsInSection(0), 1);
+  const platform::Date nextPoll = screen()->askForOrderTimer()->fireDate();
+  const std::size_t polls = requestsTo(kPoll);
+  const std::size_t reports = requestsTo(kReport);
+
+  ASSERT_TRUE(screen()->view()->viewNamed(tested.button)->tap());
+  answerCheckState(tested.isActive);
+
+  EXPECT_EQ(screen()->animating(), tested.onDuty);
+  EXPECT_EQ(screen()->askForOrderTimer()->fireDate(), nextPoll);
+  EXPECT_EQ(requestsTo(kPoll), polls);
+  EXPECT_EQ(requestsTo(kReport), reports);
+  EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, SameStateTest,
+    ::testing::Values(SameStateCase{"OnDutyWhileOn", true, "startReceivingBtn", 1},
+                      SameStateCase{"OffDutyWhileOff", false, "stopReceivingBtn", 0}),
+    CaseName());
 
 TEST_F(DutySwitchTest, TheScreenHidesTheNavigationBar) {
   openScreen();

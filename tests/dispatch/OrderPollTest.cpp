@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/foundation/UserDefaults.h"
-#include "tests/dispatch/ListeningFixture.h"
+#include "tests/dispatch/MenuFixture.h"
 
 namespace dispatch::test {
 namespace {
@@ -163,6 +163,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- What ends the poll
 
+// Counts the starts of the location updates.
+class CountingLocationManager final : public VLBaseLocationManager {
+ public:
+  static std::shared_ptr<CountingLocationManager> create() {
+    return std::shared_ptr<CountingLocationManager>(new CountingLocationManager());
+  }
+  void startUpdatingLocation() override { ++starts; }
+  int starts = 0;
+
+ private:
+  CountingLocationManager() = default;
+};
+
+TEST_F(OrderPollTest, EachTickStartsTheLocationUpdates) {
+  openOnDuty();
+  answerPoll({});
+  const auto locations = CountingLocationManager::create();
+  VLBaseLocationManager::overrideSharedInstance(locations);
+  // The location report's ticks start them too, but not for a driver who is not logged in.
+  defaults().removeObjectForKey("islogin");
+  const std::size_t polls = requestsTo(kPoll);
+
+  loop_.runFor(2 * ListeningOrderVC::kPollInterval);
+  EXPECT_EQ(requestsTo(kPoll), polls + 2);
+  EXPECT_EQ(locations->starts, 2);
+  VLBaseLocationManager::overrideSharedInstance(nullptr);
+}
+
+TEST_F(OrderPollTest, ThePollWaitsWhileTheTableIsDraggedAndTicksOnceAfterwards) {
+  openOnDuty();
+  answerPoll({});
+  const std::size_t polls = requestsTo(kPoll);
+
+  loop_.setCurrentMode(platform::RunLoopMode::Tracking);
+  loop_.runFor(3 * ListeningOrderVC::kPollInterval);
+  EXPECT_EQ(requestsTo(kPoll), polls);
+  loop_.setCurrentMode(platform::RunLoopMode::Default);
+  loop_.runUntilIdle();
+  EXPECT_EQ(requestsTo(kPoll), polls + 1) << "the ticks missed are not made up";
+}
+
 TEST_F(OrderPollTest, ThePollSendsTheDriverAndHisCarType) {
   openOnDuty();
   const auto& form = transport_->requests().at(transport_->indexOf(kPoll)).form;
@@ -232,6 +273,90 @@ TEST_F(OrderPollTest, ScreensPushedOverTheListeningScreenLeaveThePollRunning) {
   loop_.runFor(ListeningOrderVC::kPollInterval);
   EXPECT_EQ(requestsTo(kPoll), polls + 1);
 }
+
+// ---- A reply to a poll that is over
+
+// What happens while the poll's request is on its way.
+enum class PollEnd { OffDuty, OffAndBackOn, LogOut, RouteToTrip, RouteToRating, ReplacedAsRoot };
+
+struct LateCase {
+  std::string name;
+  PollEnd end;
+  bool loginExpired;  // the reply is a "4003" refusal, else orders and an own order
+};
+
+class LateReplyTest : public MenuFixture, public ::testing::WithParamInterface<LateCase> {
+ protected:
+  void end(PollEnd how) {
+    switch (how) {
+      case PollEnd::OffDuty:
+      case PollEnd::OffAndBackOn:
+        ASSERT_TRUE(screen()->view()->viewNamed("stopReceivingBtn")->tap());
+        answerCheckState(0);
+        if (how == PollEnd::OffAndBackOn) {
+          ASSERT_TRUE(screen()->view()->viewNamed("startReceivingBtn")->tap());
+          answerCheckState(1);
+        }
+        break;
+      case PollEnd::LogOut:
+        logOut();
+        break;
+      case PollEnd::RouteToTrip:
+      case PollEnd::RouteToRating:
+        // The trip's screen becomes the root; the rating screen is pushed over this one.
+        deliverPush(2002, {{"order_id", 55}, {"confirmed_walker", kDriverId}});
+        answerDetail(55, {{"id", 55},
+                          {"order_type", 1},
+                          {"status", how == PollEnd::RouteToTrip ? 3 : 6},
+                          {"walker", Dictionary{{"id", kDriverId}}}});
+        break;
+      case PollEnd::ReplacedAsRoot:
+        // As a screen opened from elsewhere does, without the listening screen's knowledge.
+        OrderStatusSwitchManager::setToRootVC(app::test::ScreenStandIn::create("elsewhere"),
+                                              nullptr);
+        break;
+    }
+  }
+};
+
+TEST_P(LateReplyTest, AReplyToAPollThatIsOverIsDroppedWhole) {
+  openMenuScreen();
+  answerCheckState(1);
+  const std::size_t late = transport_->indexOf(kPoll);
+  const std::weak_ptr<ListeningOrderVC> listening = screen();
+  end(GetParam().end);
+  const auto shown = rootScreen();
+  const std::size_t details = requestsTo(kDetail);
+
+  reply(late, GetParam().loginExpired
+                  ? refused(4003)
+                  : succeeded(Dictionary{{"your_orders", List{56}},
+                                         {"orders", List{orderJson(7, 60), orderJson(8, 60)}}}));
+
+  EXPECT_TRUE(spoken().empty());
+  EXPECT_EQ(requestsTo(kDetail), details) << "neither a card nor the own-order check asks";
+  EXPECT_EQ(rootScreen(), shown);
+  EXPECT_EQ(frontAlert(), nullptr);
+  if (const auto old = listening.lock()) {
+    EXPECT_TRUE(old->orderArray().empty());
+    const auto orders = std::dynamic_pointer_cast<platform::ui::TableView>(
+        old->view()->viewNamed("receivedOrderTableView"));
+    EXPECT_EQ(orders->numberOfRowsInSection(0), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LateReplyTest,
+    ::testing::Values(LateCase{"OffDuty", PollEnd::OffDuty, false},
+                      LateCase{"OffDutyLoginExpired", PollEnd::OffDuty, true},
+                      LateCase{"OffAndBackOn", PollEnd::OffAndBackOn, false},
+                      LateCase{"LogOut", PollEnd::LogOut, false},
+                      LateCase{"LogOutLoginExpired", PollEnd::LogOut, true},
+                      LateCase{"RouteToTrip", PollEnd::RouteToTrip, false},
+                      LateCase{"RouteToTripLoginExpired", PollEnd::RouteToTrip, true},
+                      LateCase{"RouteToRating", PollEnd::RouteToRating, false},
+                      LateCase{"ReplacedAsRoot", PollEnd::ReplacedAsRoot, false}),
+    CaseName());
 
 }  // namespace
 }  // namespace dispatch::test

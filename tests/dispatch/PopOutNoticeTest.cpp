@@ -180,7 +180,12 @@ TEST_F(PopOutNoticeTest, TheCloseControlOnlyHidesTheNotice) {
   openMenuScreen();
   answerNotices({notice(7, 1, "notice/7.png")});
   answerPicture(0);
-  screen()->closePopOutView();
+  const auto close = popOut()->findViews([](const platform::ui::View& view) {
+    const auto* button = dynamic_cast<const platform::ui::Button*>(&view);
+    return button && button->currentTitle() == "关闭";
+  });
+  ASSERT_EQ(close.size(), 1U);
+  ASSERT_TRUE(close.front()->tap());
 
   EXPECT_TRUE(popOut()->isHidden());
   EXPECT_EQ(screen()->presentedViewController(), nullptr);

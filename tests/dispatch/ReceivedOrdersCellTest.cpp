@@ -153,6 +153,21 @@ INSTANTIATE_TEST_SUITE_P(Ages, CardClockTest,
                                            ClockCase{"MadeInTheFuture", -60, 1860, "30:59"}),
                          CaseName());
 
+TEST_F(ReceivedOrdersCellTest, TheClockStandsStillWhileTheTableIsDraggedAndFallsBehind) {
+  listOrders({orderJson(7, 0)});
+  answerDetail(7, detail(7, 1, 100));
+  loop_.runFor(1.0);
+  const auto card = cardAt<ReceivedOrdersCell>();
+  ASSERT_EQ(text(*card, "timeCountLable"), "28:19");
+
+  loop_.setCurrentMode(platform::RunLoopMode::Tracking);
+  loop_.runFor(5.0);
+  EXPECT_EQ(text(*card, "timeCountLable"), "28:19");
+  loop_.setCurrentMode(platform::RunLoopMode::Default);
+  loop_.runUntilIdle();
+  EXPECT_EQ(text(*card, "timeCountLable"), "28:18") << "the ticks missed are not made up";
+}
+
 TEST_F(ReceivedOrdersCellTest, AnOrderMadeInTheFarFutureNeverWrapsTheClock) {
   listOrders({orderJson(7, 0)});
   Dictionary order = detail(7, 1);
@@ -394,6 +409,76 @@ TEST_F(ReceivedOrdersCellTest, AReloadBetweenTheTapAndTheReplyGrabsOnlyTheTapped
   EXPECT_EQ(text(*cardOf(7), "qiangdanLabel"), "已抢到");
   EXPECT_NE(text(*cardOf(8), "qiangdanLabel"), "已抢到");
 }
+
+// ---- A card given another order
+
+// Where order 7's card is when the table gives it order 8.
+enum class Before { Won, Lost, Grabbing, Taken, Cancelled };
+
+struct ReuseCase {
+  std::string name;
+  Before before;
+  std::string shown;  // order 7's grab text
+};
+
+class CardReuseTest : public ReceivedOrdersCellTest,
+                      public ::testing::WithParamInterface<ReuseCase> {
+ protected:
+  void bring(ReceivedOrdersCell& card, Before before) {
+    switch (before) {
+      case Before::Won:
+      case Before::Lost:
+      case Before::Grabbing:
+        ASSERT_TRUE(card.viewNamed("clickBtn")->tap());
+        answerDetail(7, detail(7, 1, 100));
+        if (before == Before::Won) answerFor(kRespond, 7, succeeded());
+        if (before == Before::Lost) answerFor(kRespond, 7, refused(4100));
+        break;
+      case Before::Taken:
+      case Before::Cancelled: {
+        Dictionary fate{{"order_id", 7}};
+        if (before == Before::Taken) fate.set("confirmed_walker", 99);
+        platform::NotificationCenter::defaultCenter().post("receiveCellNoti7", Value(), fate);
+        loop_.runFor(1.0);
+        break;
+      }
+    }
+  }
+  // The next poll, at once, lists these orders.
+  void relist(List orders) {
+    screen()->askingForOrders();
+    answer(kPoll, succeeded(Dictionary{{"orders", std::move(orders)}}));
+  }
+};
+
+TEST_P(CardReuseTest, ACardGivenAnotherOrderShowsNothingOfThePreviousOnesGrabOrClock) {
+  listOrders({orderJson(7, 0)});
+  answerDetail(7, detail(7, 1, 100));
+  loop_.runFor(1.0);
+  const auto card = cardOf(7);
+  ASSERT_NE(card, nullptr);
+  bring(*card, GetParam().before);
+  ASSERT_EQ(text(*card, "qiangdanLabel"), GetParam().shown);
+  ASSERT_NE(text(*card, "timeCountLable"), "");
+
+  relist({orderJson(8, 0)});
+  ASSERT_EQ(cardOf(8), card);
+  EXPECT_EQ(text(*card, "qiangdanLabel"), "抢单");
+  EXPECT_EQ(text(*card, "timeCountLable"), "");
+  EXPECT_TRUE(takesTouches(*card, "clickBtn"));
+  // Without the order's state the card stays that way.
+  answerFor(kDetail, 8, refused(4001));
+  EXPECT_EQ(text(*card, "qiangdanLabel"), "抢单");
+  EXPECT_EQ(text(*card, "timeCountLable"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Grabs, CardReuseTest,
+                         ::testing::Values(ReuseCase{"Won", Before::Won, "已抢到"},
+                                           ReuseCase{"Lost", Before::Lost, "未抢到"},
+                                           ReuseCase{"Grabbing", Before::Grabbing, "抢单中"},
+                                           ReuseCase{"Taken", Before::Taken, "已被抢"},
+                                           ReuseCase{"Cancelled", Before::Cancelled, "已取消"}),
+                         CaseName());
 
 }  // namespace
 }  // namespace dispatch::test

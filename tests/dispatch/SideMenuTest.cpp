@@ -309,10 +309,12 @@ TEST_F(SideMenuTest, APortraitThatComesAfterTheScreenIsGoneIsDropped) {
   defaults().setObject("http://pictures.test/me.png", "portrait");
   openMenuScreen();
   open();
-  ASSERT_NE(row(0), nullptr);
+  const std::weak_ptr<platform::ui::TableViewCell> header = row(0);
+  ASSERT_FALSE(header.expired());
   std::weak_ptr<ListeningOrderVC> old = screen();
   logOut();
   ASSERT_TRUE(old.expired());
+  EXPECT_TRUE(header.expired()) << "the download does not keep the header";
 
   pictures_->reply(0, Value(platform::ui::Image::create({8, 8}, Color::white())->pngData()));
   loop_.runUntilIdle();

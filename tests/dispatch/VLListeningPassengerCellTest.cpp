@@ -109,6 +109,15 @@ TEST_F(PassengerCardTest, TheClockStopsOnceTheMinutesPass29AndKeepsItsLastText) 
   EXPECT_FALSE(card->isCounting());
 }
 
+TEST_F(PassengerCardTest, TheClockGoesOnWhileTheTableIsDragged) {
+  listOrders({orderJson(7, 60)});
+  const auto card = cardAt<VLListeningPassengerCell>();
+  ASSERT_NE(card, nullptr);
+  loop_.setCurrentMode(platform::RunLoopMode::Tracking);
+  loop_.runFor(5.0);
+  EXPECT_EQ(text(*card, "lblWaitTime"), "01:05s");
+}
+
 TEST_F(PassengerCardTest, ACardThatLeavesTheTableStopsItsClock) {
   listOrders({orderJson(7, 60)});
   const auto card = cardAt<VLListeningPassengerCell>();
