@@ -102,6 +102,36 @@ TEST_F(HistoryOrderInfoTest, WithoutABillShowsZerosAndLeavesTheMapAlone) {
   EXPECT_EQ(requestsTo("walker/track"), 0U);
 }
 
+TEST_F(HistoryOrderInfoTest, NullOrMissingValuesShowNothing) {
+  Dictionary blank = record(Dictionary{{"total", Value::null}, {"base_price", Value::null}});
+  blank.set("updated_at", Value::null);
+  const auto page = openWith(blank);
+  EXPECT_EQ(textOf(*page, "lblDate"), "");
+  for (const char* name : {"lblAllMoney", "lblPaymentMoney", "lblMoney0", "lblTip"}) {
+    EXPECT_EQ(textOf(*page, name), "¥") << name;
+  }
+  EXPECT_EQ(textOf(*page, "lblDistanceMoney"), "¥0.00");
+  EXPECT_EQ(textOf(*page, "lblRunDistance"), "公里");
+}
+
+class NoIdTest : public HistoryOrderInfoTest, public ::testing::WithParamInterface<Value> {};
+
+// No route can be asked for without the order's id: no request, so no failure to report.
+TEST_P(NoIdTest, AsksForNoRouteAndReportsNothing) {
+  Dictionary data = record(kBill);
+  data.set("id", GetParam());
+  const auto page = openWith(data);
+  loop_.runUntilIdle();
+  EXPECT_EQ(requestsTo("walker/track"), 0U);
+  EXPECT_EQ(platform::ui::ProgressHUD::HUDForView(keyWindowRootView()), nullptr);
+  EXPECT_EQ(textOf(*page, "lblDistanceMoney"), "¥60.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, NoIdTest, ::testing::Values(Value(), Value::null),
+                         [](const auto& tested) {
+                           return tested.param.isNull() ? "Null" : "Missing";
+                         });
+
 struct StarCase {
   const char* name;
   Value rating;
