@@ -9,8 +9,8 @@
 # of the application: property-list entries, such as
 # <key>RequestTimeoutSeconds</key><real>3</real>. A file <scenario>.restart holds the commands of
 # a second run of the device once the first has ended well: the application started again on
-# the same data folder and the same server. The device runs in the script's folder, so files the
-# script names are found beside it.
+# the same data folder and the same server. The device and the server run in the script's folder,
+# so files the script or the server's arguments name (a --script of replies) are found beside it.
 set -u
 varlo_path=$1
 script_path=$2
@@ -24,14 +24,14 @@ cleanup() {
 trap cleanup EXIT
 
 if [ $# -ge 3 ]; then
-  server=$3
+  server=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
   set -- --port 0
   if [ -f "$scenario.server" ]; then
     while IFS= read -r argument || [ -n "$argument" ]; do
       set -- "$@" "$argument"
     done <"$scenario.server"
   fi
-  "$server" "$@" >"$data/server.log" 2>&1 &
+  (cd "$(dirname "$script_path")" && exec "$server" "$@") >"$data/server.log" 2>&1 &
   server_pid=$!
   address=""
   for _ in $(seq 100); do
