@@ -6,6 +6,7 @@
 #include "wallet/FieldText.h"
 
 using FieldText::put;
+using FieldText::shown;
 using platform::Value;
 
 namespace {
@@ -60,13 +61,13 @@ void BillingDetailsVC::viewWillAppear(bool animated) {
     break;
   }
   showSteps(reached);
-  put(lblMoney_, m_data_["trans_price"].description() + "元");
-  put(lblAccount_, FieldText::shown(m_data_["account"]));
-  put(lblAccountName_, "(" + m_data_["account_name"].description() + ")");
+  put(lblMoney_, shown(m_data_["trans_price"]) + "元");
+  put(lblAccount_, shown(m_data_["account"]));
+  put(lblAccountName_, "(" + shown(m_data_["account_name"]) + ")");
 }
 
 void BillingDetailsVC::showSteps(std::size_t reached) {
-  const std::string date = FieldText::shown(m_data_["updated_at"]);
+  const std::string date = shown(m_data_["updated_at"]);
   for (std::size_t step = 0; step < kSteps; ++step) {
     if (auto icon = imgStates_[step].lock()) {
       icon->setImage(platform::ui::Image::named(stepImage(step, step < reached)));

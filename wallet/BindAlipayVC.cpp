@@ -95,8 +95,10 @@ void BindAlipayVC::bindButton() {
       {{"alipay_account", account},
        {"account_name", name},
        {"verify_code", FieldText::typed(txtCode_)}},
+      // The binding is the server's now: it is stored even when the page has closed.
       [weak = weakSelf(*this), account, name](Value, Value) {
-        if (auto self = weak.lock()) self->bound(account, name);
+        storeBinding(account, name);
+        if (auto self = weak.lock()) self->chooseView();
       },
       [weak = weakSelf(*this)](const std::string& error) {
         if (weak.expired()) return;
@@ -104,12 +106,11 @@ void BindAlipayVC::bindButton() {
       });
 }
 
-void BindAlipayVC::bound(const std::string& account, const std::string& name) {
+void BindAlipayVC::storeBinding(const std::string& account, const std::string& name) {
   UserDefaults& defaults = UserDefaults::standard();
   defaults.setObject(account, "alipay_account");
   defaults.setObject(name, "account_name");
   defaults.synchronize();
-  chooseView();
 }
 
 void BindAlipayVC::getIdentifyingCode() {

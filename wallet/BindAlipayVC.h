@@ -4,8 +4,8 @@
 //
 //   wallet->presentViewController(Utility::controllerWithIdentifier("bindAlipayVC"), true);
 //
-// A successful binding stores the typed account and name and shows the bound account. Main
-// thread only.
+// A successful binding stores the typed account and name, also when the page has closed before
+// the answer, and shows the bound account. Main thread only.
 #pragma once
 
 #include <memory>
@@ -47,7 +47,8 @@ class BindAlipayVC final : public BaseVC,
   void showForm(bool form);
   // The message of the first empty field; empty when every field is filled.
   std::string firstFailure() const;
-  void bound(const std::string& account, const std::string& name);
+  // The account and holder name the server has bound, kept for the withdrawal.
+  static void storeBinding(const std::string& account, const std::string& name);
 
   std::shared_ptr<SmsCodeRequest> sms_;
   std::weak_ptr<platform::ui::Label> lblMain_;

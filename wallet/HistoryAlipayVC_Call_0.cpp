@@ -3,6 +3,7 @@
 #include "wallet/FieldText.h"
 
 using FieldText::put;
+using FieldText::shown;
 
 std::shared_ptr<HistoryAlipayVC_Call_0> HistoryAlipayVC_Call_0::create() {
   return std::shared_ptr<HistoryAlipayVC_Call_0>(new HistoryAlipayVC_Call_0());
@@ -16,6 +17,6 @@ void HistoryAlipayVC_Call_0::declareConnections(platform::ui::Connections& conne
 
 void HistoryAlipayVC_Call_0::showTransfer(const platform::Value& record) {
   put(lblQuicklyWithdraw, kQuickWithdrawal);
-  put(lblDate, FieldText::shown(record["updated_at"]));
-  put(lblMoney, record["trans_price"].description() + "元");
+  put(lblDate, shown(record["updated_at"]));
+  put(lblMoney, shown(record["trans_price"]) + "元");
 }

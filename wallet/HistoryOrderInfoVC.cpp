@@ -15,6 +15,7 @@
 #include "wallet/WeakSelf.h"
 
 using FieldText::put;
+using FieldText::shown;
 using platform::Dictionary;
 using platform::Value;
 using platform::map::Coordinate;
@@ -62,7 +63,7 @@ void HistoryOrderInfoVC::viewDidLoad() {
 
 void HistoryOrderInfoVC::viewWillAppear(bool animated) {
   BaseVC::viewWillAppear(animated);
-  put(lblDate_, all_data_["updated_at"].description());
+  put(lblDate_, shown(all_data_["updated_at"]));
   showPhoto();
   showStars();
   if (!showBill()) return;
@@ -110,15 +111,15 @@ bool HistoryOrderInfoVC::showBill() {
     return false;
   }
   const Dictionary& b = *bill;
-  put(lblAllMoney_, "¥" + b["total"].description());
-  put(lblPaymentMoney_, "¥" + b["total"].description());
-  put(lblMoney0_, "¥" + b["base_price"].description());
+  put(lblAllMoney_, "¥" + shown(b["total"]));
+  put(lblPaymentMoney_, "¥" + shown(b["total"]));
+  put(lblMoney0_, "¥" + shown(b["base_price"]));
   // The parts are read and subtracted in single precision, as the fare was always computed.
   const float distancePrice =
       b["total"].floatValue() - b["other_fee"].floatValue() - b["base_price"].floatValue();
   put(lblDistanceMoney_, "¥" + FieldText::fixed2(distancePrice));
-  put(lblTip_, "¥" + b["other_fee"].description());
-  put(lblRunDistance_, b["distance"].description() + "公里");
+  put(lblTip_, "¥" + shown(b["other_fee"]));
+  put(lblRunDistance_, shown(b["distance"]) + "公里");
   return true;
 }
 
@@ -140,8 +141,11 @@ void HistoryOrderInfoVC::locateSelf(float latitude, float longitude) {
 }
 
 void HistoryOrderInfoVC::requestTrack() {
+  // A record without an id has no route to ask for, and no failure to report either.
+  const Value& orderId = all_data_["id"];
+  if (orderId.isNil()) return;
   MyWalletAPI::trackLine(
-      all_data_["id"],
+      orderId,
       [weak = weakSelf(*this)](Value reply, Value) {
         if (auto self = weak.lock()) self->drawTrack(reply);
       },

@@ -6,6 +6,7 @@
 #include "wallet/HistoryRecord.h"
 
 using FieldText::put;
+using FieldText::shown;
 using platform::Value;
 using platform::services::ImageLoader;
 using platform::services::ImageLoadOptions;
@@ -30,10 +31,10 @@ void HistoryOrderVC_Call_0::declareConnections(platform::ui::Connections& connec
 
 void HistoryOrderVC_Call_0::showRecord(const Value& record) {
   showPhoto(record);
-  put(lblName, record["owner"]["name"].description());
-  put(lblDate, record["updated_at"].description());
-  put(lblStartPoint, record["starting_address"].description());
-  put(lblEndPoint, record["destination_address"].description());
+  put(lblName, shown(record["owner"]["name"]));
+  put(lblDate, shown(record["updated_at"]));
+  put(lblStartPoint, shown(record["starting_address"]));
+  put(lblEndPoint, shown(record["destination_address"]));
   showBill(record);
   showState(record);
 }
@@ -65,8 +66,8 @@ void HistoryOrderVC_Call_0::showBill(const Value& record) {
     put(lblMoney, "0.00元");
     return;
   }
-  put(lblTime, (*bill)["walking_time"].description() + "分钟");
-  put(lblMoney, (*bill)["total"].description() + "元");
+  put(lblTime, shown((*bill)["walking_time"]) + "分钟");
+  put(lblMoney, shown((*bill)["total"]) + "元");
 }
 
 void HistoryOrderVC_Call_0::showState(const Value& record) {

@@ -3,6 +3,7 @@
 #include "app/net/MyWalletAPI.h"
 #include "app/ui/Utility.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "wallet/Cents.h"
 #include "wallet/MyWalletVC_Call_0.h"
 #include "wallet/WeakSelf.h"
 #include "wallet/WithdrawVC.h"
@@ -64,11 +65,13 @@ void MyWalletVC::showWallet(const Value& reply) {
   payments_ = payments.isList() ? payments.list() : platform::List();
   const Value& balance = data["balance"];
   // A balance of another kind than a number or a text is no balance to show.
-  if (balance.isNumber() || balance.isText()) {
-    str_money_ = balance.description();
-    if (auto money = lblMoney_.lock()) money->setText("¥" + str_money_);
-  }
+  if (balance.isNumber() || balance.isText()) showBalance(balance.description());
   if (auto table = tbvFare_.lock()) table->reloadData();
+}
+
+void MyWalletVC::showBalance(std::string balance) {
+  str_money_ = std::move(balance);
+  if (auto money = lblMoney_.lock()) money->setText("¥" + str_money_);
 }
 
 std::int64_t MyWalletVC::numberOfRowsInSection(TableView&, std::int64_t) {
@@ -112,6 +115,9 @@ void MyWalletVC::Withdrawals() {
   auto screen = Utility::controllerWithIdentifier("withdrawVC");
   if (auto withdrawal = std::dynamic_pointer_cast<WithdrawVC>(screen)) {
     withdrawal->setStrMoney(str_money_);
+    withdrawal->onWithdrawn = [weak = weakSelf(*this)](std::int64_t cents) {
+      if (auto self = weak.lock()) self->showBalance(Cents::less(self->str_money_, cents));
+    };
   }
   present(screen);
 }

@@ -6,7 +6,8 @@
 //   menu->presentViewController(wallet, true);   // "walker/payment-list" once, as it loads
 //
 // The withdrawal screen gets a copy of the balance text as the wallet last showed it ("0.00"
-// before the wallet's reply). Main thread only.
+// before the wallet's reply); each withdrawal the server accepts is taken off the balance the
+// wallet keeps and shows. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +58,8 @@ class MyWalletVC final : public BaseVC,
 
   void loadData();
   void showWallet(const platform::Value& reply);
+  // Keeps the balance text for the withdrawal and shows it.
+  void showBalance(std::string balance);
   void present(const std::shared_ptr<platform::ui::ViewController>& screen);
 
   platform::List payments_;

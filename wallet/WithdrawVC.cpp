@@ -1,35 +1,17 @@
 #include "wallet/WithdrawVC.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "account/FormAlert.h"
 #include "app/net/MyWalletAPI.h"
 #include "platform/foundation/UserDefaults.h"
+#include "wallet/Cents.h"
 #include "wallet/FieldText.h"
 #include "wallet/WeakSelf.h"
 
 using platform::UserDefaults;
 using platform::Value;
 
-namespace {
-
-bool allDigits(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c));
-  });
-}
-
-}  // namespace
-
 std::shared_ptr<WithdrawVC> WithdrawVC::create() {
   return std::shared_ptr<WithdrawVC>(new WithdrawVC());
-}
-
-bool WithdrawVC::isPlainAmount(std::string_view text) {
-  const std::size_t point = text.find('.');
-  if (point == std::string_view::npos) return allDigits(text);
-  return allDigits(text.substr(0, point)) && allDigits(text.substr(point + 1));
 }
 
 void WithdrawVC::declareConnections(platform::ui::Connections& connections) {
@@ -59,7 +41,7 @@ void WithdrawVC::viewDidLoad() {
 
 void WithdrawVC::viewWillAppear(bool animated) {
   BaseVC::viewWillAppear(animated);
-  FieldText::put(lblAccountAmount_, str_money_ + "元");
+  showBalance();
 }
 
 bool WithdrawVC::textFieldShouldReturn(platform::ui::TextField& field) {
@@ -73,20 +55,19 @@ void WithdrawVC::back() {
 
 void WithdrawVC::withdrawButton() {
   if (withdrawing_) return;
-  const std::string failure = firstFailure();
+  const std::optional<std::int64_t> cents = Cents::ofAmount(FieldText::typed(txtWithdrawalMoney_));
+  const std::string failure = firstFailure(cents);
   if (!failure.empty()) {
     FormAlert::show("", failure, "知道了");
     return;
   }
-  send();
+  send(*cents);
 }
 
-std::string WithdrawVC::firstFailure() const {
-  const std::string amount = FieldText::typed(txtWithdrawalMoney_);
-  if (!isPlainAmount(amount)) return kAmountMessage;
-  const double value = platform::doubleValueOfText(amount);
-  if (value < kMinimumAmount) return kAmountMessage;
-  if (value > platform::doubleValueOfText(str_money_)) return kTooMuchMessage;
+std::string WithdrawVC::firstFailure(std::optional<std::int64_t> cents) const {
+  // A third decimal is refused, not left to the server's rounding.
+  if (!cents || *cents < kMinimumCents) return kAmountMessage;
+  if (*cents > Cents::ofBalance(str_money_)) return kTooMuchMessage;
   if (FieldText::typed(txtCode_).empty()) return kCodeMessage;
   const UserDefaults& defaults = UserDefaults::standard();
   if (defaults.objectForKey("alipay_account").isNil() ||
@@ -96,7 +77,7 @@ std::string WithdrawVC::firstFailure() const {
   return {};
 }
 
-void WithdrawVC::send() {
+void WithdrawVC::send(std::int64_t cents) {
   const UserDefaults& defaults = UserDefaults::standard();
   withdrawing_ = true;
   MyWalletAPI::withdraw(
@@ -104,8 +85,12 @@ void WithdrawVC::send() {
        {"account_name", defaults.objectForKey("account_name")},
        {"trans_price", FieldText::typed(txtWithdrawalMoney_)},
        {"verify_code", FieldText::typed(txtCode_)}},
-      [weak = weakSelf(*this)](Value, Value) {
-        if (weak.expired()) return;
+      // The wallet learns of the accepted amount even when this screen has closed.
+      [weak = weakSelf(*this), cents, withdrawnElsewhere = onWithdrawn](Value, Value) {
+        if (withdrawnElsewhere) withdrawnElsewhere(cents);
+        const auto self = weak.lock();
+        if (self == nullptr) return;
+        self->withdrawn(cents);
         FormAlert::show("已提交", "提现请求已发出，请耐心等待审核！", "取消");
       },
       [weak = weakSelf(*this)](const std::string&, Value data) {
@@ -115,6 +100,15 @@ void WithdrawVC::send() {
       [weak = weakSelf(*this)] {
         if (auto self = weak.lock()) self->withdrawing_ = false;
       });
+}
+
+void WithdrawVC::withdrawn(std::int64_t cents) {
+  str_money_ = Cents::less(str_money_, cents);
+  showBalance();
+}
+
+void WithdrawVC::showBalance() {
+  FieldText::put(lblAccountAmount_, str_money_ + "元");
 }
 
 void WithdrawVC::getIdentifyingCode() {

@@ -1,16 +1,21 @@
 // WithdrawVC: the withdrawal of part of the balance to the bound Alipay account ("withdrawVC").
 // The amount, the SMS code and a bound account are checked in that order before anything is
-// sent; while a withdrawal is on its way the button does nothing.
+// sent; while a withdrawal is on its way the button does nothing. An accepted withdrawal takes
+// its amount off the screen's balance, so that every later check is against what is left, and
+// is told to `onWithdrawn` even when the screen has closed meanwhile.
 //
 //   withdrawal->setStrMoney(wallet->strMoney());   // a copy of the wallet's balance text
+//   withdrawal->onWithdrawn = [](std::int64_t cents) { /* the wallet's balance drops */ };
 //   wallet->presentViewController(withdrawal, true);
 //
 // Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "account/SmsCodeRequest.h"
 #include "app/BaseVC.h"
@@ -27,13 +32,9 @@ class WithdrawVC final : public BaseVC,
   static constexpr const char* kTooMuchMessage = "没有这么多金额可以提现!";
   static constexpr const char* kCodeMessage = "请输入验证码!";
   static constexpr const char* kNoAccountMessage = "不能提现，因为你没有绑定支付宝账号";
-  static constexpr double kMinimumAmount = 0.01;
+  static constexpr std::int64_t kMinimumCents = 1;
 
   static std::shared_ptr<WithdrawVC> create();
-
-  // Whether the text is an amount that may be sent: digits, optionally followed by "." and
-  // digits (no sign, blank or exponent).
-  static bool isPlainAmount(std::string_view text);
 
   void declareConnections(platform::ui::Connections& connections) override;
   void viewDidLoad() override;
@@ -44,6 +45,9 @@ class WithdrawVC final : public BaseVC,
   void setStrMoney(std::string money) { str_money_ = std::move(money); }
   bool isWithdrawing() const { return withdrawing_; }
 
+  // Called with the cents of each withdrawal the server accepted.
+  std::function<void(std::int64_t cents)> onWithdrawn;
+
   void back();
   void withdrawButton();
   // Asks for the SMS code the form needs, to the driver's stored phone.
@@ -53,9 +57,13 @@ class WithdrawVC final : public BaseVC,
  private:
   WithdrawVC() = default;
 
-  // The message of the first check the form fails; empty when it passes.
-  std::string firstFailure() const;
-  void send();
+  // The message of the first check the form fails with the amount typed (in cents, none when
+  // it is no amount); empty when it passes.
+  std::string firstFailure(std::optional<std::int64_t> cents) const;
+  void send(std::int64_t cents);
+  // The balance, and what it shows, less an accepted withdrawal.
+  void withdrawn(std::int64_t cents);
+  void showBalance();
 
   std::string str_money_;
   bool withdrawing_ = false;

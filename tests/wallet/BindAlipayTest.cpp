@@ -132,6 +132,39 @@ TEST_F(BindAlipayTest, ABindingStoresTheTypedAccountWhateverTheReplyHolds) {
   EXPECT_EQ(frontAlert(), nullptr);
 }
 
+class LateBindingTest : public BindAlipayTest, public ::testing::WithParamInterface<bool> {};
+
+// The server binds the new account after the page has closed: the phone keeps it all the same,
+// in place of the account bound before or of none.
+TEST_P(LateBindingTest, IsStoredThoughThePageHasClosed) {
+  if (GetParam()) {
+    defaults().setObject("wang@example.com", "alipay_account");
+    defaults().setObject("王师傅", "account_name");
+  }
+  std::weak_ptr<BindAlipayVC> watched;
+  {
+    const auto screen = open<BindAlipayVC>("bindAlipayVC");
+    watched = screen;
+    screen->eidtAliAccount();
+    fill(*screen, "王五", "w5@example.com", "1234");
+    screen->bindButton();
+    screen->back();
+  }
+  ASSERT_TRUE(watched.expired());
+  answer("walker/bind-ali-account", R"({"success":1})");
+
+  EXPECT_EQ(defaults().stringForKey("alipay_account"), "w5@example.com");
+  EXPECT_EQ(defaults().stringForKey("account_name"), "王五");
+  const auto reopened = open<BindAlipayVC>("bindAlipayVC");
+  EXPECT_EQ(shownView(*reopened), "account 支付账户");
+  EXPECT_EQ(textOf(*reopened, "lblShowAccount"), "w5@example.com");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, LateBindingTest, ::testing::Values(true, false),
+                         [](const auto& tested) {
+                           return tested.param ? "AnotherAccount" : "None";
+                         });
+
 TEST_F(BindAlipayTest, ARefusedBindingShowsItsCodeAndKeepsTheForm) {
   const auto screen = open<BindAlipayVC>("bindAlipayVC");
   fill(*screen, "王五", "w5@example.com", "9999");

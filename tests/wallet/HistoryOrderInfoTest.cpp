@@ -91,6 +91,41 @@ TEST_F(HistoryOrderInfoTest, ShowsTheBillItsDistancePriceAndCentresTheMap) {
   EXPECT_EQ(requestTo("walker/track").form["order_id"], Value("100"));
 }
 
+struct DistancePriceCase {
+  const char* name;
+  Value total;
+  Value otherFee;
+  Value basePrice;
+  const char* shown;
+};
+
+void PrintTo(const DistancePriceCase& tested, std::ostream* os) {
+  *os << tested.name;
+}
+
+class DistancePriceTest : public HistoryOrderInfoTest,
+                          public ::testing::WithParamInterface<DistancePriceCase> {};
+
+// Totals large enough for single precision to lose what double precision keeps.
+TEST_P(DistancePriceTest, IsTheTotalLessTheTipAndTheBasePriceInSinglePrecision) {
+  Dictionary bill = kBill;
+  bill.set("total", GetParam().total);
+  bill.set("other_fee", GetParam().otherFee);
+  bill.set("base_price", GetParam().basePrice);
+  const auto page = openWith(record(bill));
+  EXPECT_EQ(textOf(*page, "lblDistanceMoney"), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bills, DistancePriceTest,
+    ::testing::Values(
+        // 1234567.89 reads as 1234567.875 in single precision.
+        DistancePriceCase{"ReadInSinglePrecision", 1234567.89, 10, 30, "¥1234527.88"},
+        DistancePriceCase{"ReadFromTexts", "1234567.89", "10", "30", "¥1234527.88"},
+        // 16777216 less 0.5 has no single-precision value of its own and rounds back up.
+        DistancePriceCase{"SubtractedInSinglePrecision", 16777216, 0.5, 0, "¥16777216.00"}),
+    app::test::CaseName());
+
 TEST_F(HistoryOrderInfoTest, WithoutABillShowsZerosAndLeavesTheMapAlone) {
   const auto page = openWith(record(Value::null));
   for (const char* name :
@@ -101,6 +136,36 @@ TEST_F(HistoryOrderInfoTest, WithoutABillShowsZerosAndLeavesTheMapAlone) {
   EXPECT_EQ(map(*page)->region().span, platform::map::kWholeWorldSpan);
   EXPECT_EQ(requestsTo("walker/track"), 0U);
 }
+
+TEST_F(HistoryOrderInfoTest, NullOrMissingValuesShowNothing) {
+  Dictionary blank = record(Dictionary{{"total", Value::null}, {"base_price", Value::null}});
+  blank.set("updated_at", Value::null);
+  const auto page = openWith(blank);
+  EXPECT_EQ(textOf(*page, "lblDate"), "");
+  for (const char* name : {"lblAllMoney", "lblPaymentMoney", "lblMoney0", "lblTip"}) {
+    EXPECT_EQ(textOf(*page, name), "¥") << name;
+  }
+  EXPECT_EQ(textOf(*page, "lblDistanceMoney"), "¥0.00");
+  EXPECT_EQ(textOf(*page, "lblRunDistance"), "公里");
+}
+
+class NoIdTest : public HistoryOrderInfoTest, public ::testing::WithParamInterface<Value> {};
+
+// No route can be asked for without the order's id: no request, so no failure to report.
+TEST_P(NoIdTest, AsksForNoRouteAndReportsNothing) {
+  Dictionary data = record(kBill);
+  data.set("id", GetParam());
+  const auto page = openWith(data);
+  loop_.runUntilIdle();
+  EXPECT_EQ(requestsTo("walker/track"), 0U);
+  EXPECT_EQ(platform::ui::ProgressHUD::HUDForView(keyWindowRootView()), nullptr);
+  EXPECT_EQ(textOf(*page, "lblDistanceMoney"), "¥60.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, NoIdTest, ::testing::Values(Value(), Value::null),
+                         [](const auto& tested) {
+                           return tested.param.isNull() ? "Null" : "Missing";
+                         });
 
 struct StarCase {
   const char* name;

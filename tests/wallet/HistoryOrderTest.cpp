@@ -125,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
                               true}),
     app::test::CaseName());
 
+TEST_F(HistoryOrderTest, NullOrMissingValuesShowNothing) {
+  Dictionary blank{{"id", 100},
+                   {"status", 8},
+                   {"owner", Dictionary{{"name", Value::null}}},
+                   {"updated_at", Value::null},
+                   {"destination_address", Value::null},
+                   {"bill", Dictionary{{"walking_time", Value::null}, {"base_price", 30}}}};
+  const auto history = openWith(List{blank});
+  const auto cell = row(*history, 0);
+  ASSERT_NE(cell, nullptr);
+  for (const auto& label : {cell->lblName, cell->lblDate, cell->lblStartPoint, cell->lblEndPoint}) {
+    EXPECT_EQ(textOf(label), "");
+  }
+  EXPECT_EQ(textOf(cell->lblTime), "分钟");
+  EXPECT_EQ(textOf(cell->lblMoney), "元");
+}
+
 TEST_F(HistoryOrderTest, TheInfoButtonOnTouchDownOpensItsRowsDetailAndIsWiredOnce) {
   const auto history = openWith(List{record(8, kBill), record(9, kBill, kPortrait)});
   const auto table = named<TableView>(*history, "tbvHistory");

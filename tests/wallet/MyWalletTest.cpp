@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/ui/TextField.h"
 #include "tests/wallet/WalletFixture.h"
 #include "wallet/BindAlipayVC.h"
 #include "wallet/HistoryAlipayVC.h"
@@ -156,6 +157,42 @@ TEST_F(MyWalletTest, TheWithdrawalGetsTheBalanceTheWalletShows) {
   ASSERT_NE(withdrawal, nullptr);
   EXPECT_EQ(textOf(*withdrawal, "lblAccountAmount"), "77.50元");
 }
+
+class AcceptedWithdrawalTest : public MyWalletTest, public ::testing::WithParamInterface<bool> {};
+
+// 50 of 86.50, the withdrawal screen still open or closed before the server accepts it.
+TEST_P(AcceptedWithdrawalTest, IsTakenOffTheBalanceTheWalletKeepsAndShows) {
+  const bool closedFirst = GetParam();
+  defaults().setObject("wang@example.com", "alipay_account");
+  defaults().setObject("王师傅", "account_name");
+  defaults().setObject(77, "verify_id");
+  const auto wallet = open<MyWalletVC>("myWalletVC");
+  answerJson("walker/payment-list", walletReply("86.50", List{}));
+  wallet->Withdrawals();
+  {
+    const auto withdrawal = presentedBy<WithdrawVC>(*wallet);
+    ASSERT_NE(withdrawal, nullptr);
+    named<platform::ui::TextField>(*withdrawal, "txtWithdrawalMoney")->setText("50");
+    named<platform::ui::TextField>(*withdrawal, "txtCode")->setText("1234");
+    withdrawal->withdrawButton();
+    if (closedFirst) withdrawal->back();
+  }
+  answer("payment/ali-create-trans", R"({"success":1,"data":{}})");
+
+  EXPECT_EQ(wallet->strMoney(), "36.50");
+  EXPECT_EQ(textOf(*wallet, "lblMoney"), "¥36.50");
+  if (const auto alert = frontAlert()) alert->tapButton(0);
+  if (!closedFirst) wallet->dismissViewControllerAnimated(false);
+  wallet->Withdrawals();
+  const auto again = presentedBy<WithdrawVC>(*wallet);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(textOf(*again, "lblAccountAmount"), "36.50元");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AcceptedWithdrawalTest, ::testing::Values(false, true),
+                         [](const auto& tested) {
+                           return tested.param ? "ClosedFirst" : "StillOpen";
+                         });
 
 TEST_F(MyWalletTest, AReplyAfterTheWalletClosedIsDropped) {
   std::weak_ptr<MyWalletVC> watched;

@@ -93,6 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{.name = "Empty", .amount = "", .message = WithdrawVC::kAmountMessage},
         CheckCase{.name = "BelowACent", .amount = "0.009", .message = WithdrawVC::kAmountMessage},
         CheckCase{.name = "ACent", .amount = "0.01"},
+        CheckCase{.name = "OneDecimal", .amount = "20.5"},
+        CheckCase{.name = "TwoDecimals", .amount = "20.99"},
+        CheckCase{
+            .name = "ThreeDecimals", .amount = "0.015", .message = WithdrawVC::kAmountMessage},
+        CheckCase{.name = "ThreeDecimalsOfAWhole",
+                  .amount = "20.999",
+                  .message = WithdrawVC::kAmountMessage},
+        CheckCase{.name = "ThreeDecimalsAboveTheBalance",
+                  .amount = "100.001",
+                  .message = WithdrawVC::kAmountMessage},
         CheckCase{.name = "Letters", .amount = "abc", .message = WithdrawVC::kAmountMessage},
         CheckCase{
             .name = "DigitsThenLetters", .amount = "12abc", .message = WithdrawVC::kAmountMessage},
@@ -131,6 +141,7 @@ struct AnswerCase {
   const char* name;
   const char* reply;  // null: a transport failure
   std::string alert;  // empty: none
+  const char* balanceAfter;
 };
 
 void PrintTo(const AnswerCase& tested, std::ostream* os) {
@@ -140,9 +151,11 @@ void PrintTo(const AnswerCase& tested, std::ostream* os) {
 class WithdrawalAnswerTest : public WithdrawTest,
                              public ::testing::WithParamInterface<AnswerCase> {};
 
-TEST_P(WithdrawalAnswerTest, ShowsTheAnswerAndTakesTapsAgain) {
-  const auto screen = openWithdrawal();
-  fill(*screen, "20", "1234");
+// 50 of 86.50: a second 50 is more than an accepted first one leaves.
+TEST_P(WithdrawalAnswerTest, ShowsTheAnswerAndChecksTheNextTapAgainstWhatIsLeft) {
+  constexpr const char* kHeld = "86.50";
+  const auto screen = openWithdrawal(kHeld);
+  fill(*screen, "50", "1234");
   screen->withdrawButton();
   EXPECT_TRUE(screen->isWithdrawing());
 
@@ -156,23 +169,29 @@ TEST_P(WithdrawalAnswerTest, ShowsTheAnswerAndTakesTapsAgain) {
 
   EXPECT_EQ(shownAlert(), GetParam().alert);
   EXPECT_FALSE(screen->isWithdrawing());
-  EXPECT_EQ(named<TextField>(*screen, "txtWithdrawalMoney")->text(), "20") << "the form stays";
+  EXPECT_EQ(named<TextField>(*screen, "txtWithdrawalMoney")->text(), "50") << "the form stays";
+  EXPECT_EQ(screen->strMoney(), GetParam().balanceAfter);
+  EXPECT_EQ(textOf(*screen, "lblAccountAmount"), std::string(GetParam().balanceAfter) + "元");
   if (auto alert = frontAlert()) alert->tapButton(0);
+
   screen->withdrawButton();
-  EXPECT_EQ(withdrawals(), 2U);
+  const bool accepted = GetParam().balanceAfter != std::string(kHeld);
+  EXPECT_EQ(withdrawals(), accepted ? 1U : 2U);
+  EXPECT_EQ(shownAlert(),
+            accepted ? std::string("|") + WithdrawVC::kTooMuchMessage + "|知道了" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, WithdrawalAnswerTest,
     ::testing::Values(AnswerCase{"Accepted", R"({"success":1,"data":{}})",
-                                 "已提交|提现请求已发出，请耐心等待审核！|取消"},
+                                 "已提交|提现请求已发出，请耐心等待审核！|取消", "36.50"},
                       AnswerCase{
                           "RefusedWithAMessage",
                           R"({"success":0,"error_code":5001,"data":{"error_message":"余额不足"}})",
-                          "提现请求更改状态失败|余额不足|取消"},
+                          "提现请求更改状态失败|余额不足|取消", "86.50"},
                       AnswerCase{"RefusedWithoutAMessage", R"({"success":0,"error_code":5001})",
-                                 "提现请求更改状态失败||取消"},
-                      AnswerCase{"TransportFailure", nullptr, ""}),
+                                 "提现请求更改状态失败||取消", "86.50"},
+                      AnswerCase{"TransportFailure", nullptr, "", "86.50"}),
     app::test::CaseName());
 
 TEST_F(WithdrawTest, ASecondTapWhileAWithdrawalIsOnItsWaySendsNothing) {

@@ -52,6 +52,29 @@ TEST_F(WithdrawalHistoryTest, ListsTheWithdrawalsAndOpensOnesDetail) {
   EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
 }
 
+TEST_F(WithdrawalHistoryTest, NullOrMissingValuesShowNothingInTheListOrTheDetail) {
+  const Dictionary blank{{"status", 1},
+                         {"trans_price", Value::null},
+                         {"account", Value::null},
+                         {"account_name", Value::null}};
+  const auto history = open<HistoryAlipayVC>("historyAlipayVC");
+  answerJson("payment/ali-trans-history",
+             Dictionary{{"success", 1}, {"data", Dictionary{{"trans", List{blank}}}}});
+  const auto table = named<TableView>(*history, "tbvHistory");
+  const auto row = rowCell<HistoryAlipayVC_Call_0>(*table, 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(textOf(row->lblDate), "");
+  EXPECT_EQ(textOf(row->lblMoney), "元");
+
+  ASSERT_TRUE(table->tapRow(platform::ui::IndexPath::forRow(0, 0)));
+  const auto detail = presentedBy<BillingDetailsVC>(*history);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(textOf(*detail, "lblMoney"), "元");
+  EXPECT_EQ(textOf(*detail, "lblAccount"), "");
+  EXPECT_EQ(textOf(*detail, "lblAccountName"), "()");
+  EXPECT_EQ(textOf(*detail, "lblDate1"), "");
+}
+
 TEST_F(WithdrawalHistoryTest, ARefusalOrAnotherShapeListsNothing) {
   const auto history = open<HistoryAlipayVC>("historyAlipayVC");
   answer("payment/ali-trans-history", R"({"success":1,"data":{"trans":"none"}})");

@@ -12,7 +12,8 @@
 # the same data folder and the same server. A file <scenario>.fails holds the error with which the
 # script's last command must stop it (a command that must find nothing to act on, such as `back`
 # on a screen with no way back): the scenario passes only when the device stops there so. The
-# device runs in the script's folder, so files the script names are found beside it.
+# device and the server run in the script's folder, so files the script or the server's arguments
+# name (a --script of replies) are found beside it.
 set -u
 varlo_path=$1
 script_path=$2
@@ -26,14 +27,14 @@ cleanup() {
 trap cleanup EXIT
 
 if [ $# -ge 3 ]; then
-  server=$3
+  server=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
   set -- --port 0
   if [ -f "$scenario.server" ]; then
     while IFS= read -r argument || [ -n "$argument" ]; do
       set -- "$@" "$argument"
     done <"$scenario.server"
   fi
-  "$server" "$@" >"$data/server.log" 2>&1 &
+  (cd "$(dirname "$script_path")" && exec "$server" "$@") >"$data/server.log" 2>&1 &
   server_pid=$!
   address=""
   for _ in $(seq 100); do
