@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/device/ScreenRenderer.h"
@@ -127,19 +130,51 @@ ParsedLine parseRow(std::string_view rest) {
   return {row, {}};
 }
 
+// What the JSON parser stumbled on, as its message says it after its own code: "parse error at
+// line 1, column 9: syntax error while parsing object - unexpected '}'; expected string literal".
+std::string syntaxError(std::string_view text) {
+  try {
+    const nlohmann::json parsed = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& error) {
+    const std::string_view message = error.what();
+    const std::size_t code = message.find("] ");
+    return std::string(code == std::string_view::npos ? message : message.substr(code + 2));
+  }
+  return "not the JSON this device reads";
+}
+
+std::string_view kindOf(const Value& value) {
+  if (value.isList()) return "a list";
+  if (value.isText()) return "a text";
+  if (value.isBool()) return "true or false";
+  if (value.isNull()) return "null";
+  return "a number";
+}
+
+// The text as a JSON object, else why it is not one, after the verb that reads it.
+std::variant<Dictionary, std::string> jsonObject(std::string_view verb, std::string_view text) {
+  const std::optional<Value> parsed = Json::parse(text);
+  if (!parsed) return std::string(verb) + ": no JSON object: " + syntaxError(text);
+  if (!parsed->isDictionary()) {
+    return std::string(verb) + ": a JSON object is needed, not " + std::string(kindOf(*parsed));
+  }
+  return parsed->dictionary();
+}
+
 ParsedLine parsePush(std::string_view rest) {
-  std::optional<Value> payload = Json::parse(rest);
-  if (!payload || !payload->isDictionary()) return failure("usage: push <JSON object>");
-  return {command::Push{payload->dictionary()}, {}};
+  if (rest.empty()) return failure("usage: push <JSON object>");
+  std::variant<Dictionary, std::string> payload = jsonObject("push", rest);
+  if (auto* why = std::get_if<std::string>(&payload)) return failure(std::move(*why));
+  return {command::Push{std::get<Dictionary>(std::move(payload))}, {}};
 }
 
 ParsedLine parseServer(std::string_view rest) {
   auto [path, form] = firstWord(rest);
-  std::optional<Value> fields = form.empty() ? Value(Dictionary()) : Json::parse(form);
-  if (path.empty() || !fields || !fields->isDictionary()) {
-    return failure("usage: server <path> [<JSON object>]");
-  }
-  return {command::Server{std::move(path), fields->dictionary()}, {}};
+  if (path.empty()) return failure("usage: server <path> [<JSON object>]");
+  std::variant<Dictionary, std::string> fields =
+      form.empty() ? Dictionary() : jsonObject("server", form);
+  if (auto* why = std::get_if<std::string>(&fields)) return failure(std::move(*why));
+  return {command::Server{std::move(path), std::get<Dictionary>(std::move(fields))}, {}};
 }
 
 ParsedLine parsePosition(std::string_view rest) {
@@ -210,6 +245,10 @@ constexpr std::array kVerbs{
     Verb{"tap",
          [](std::string_view r) { return needsText<command::Tap>(r, "tap <outlet or title>"); }},
     Verb{"type", parseType},
+    Verb{"clear",
+         [](std::string_view r) {
+           return needsText<command::Clear>(r, "clear <outlet or placeholder>");
+         }},
     Verb{"row", parseRow},
     Verb{"alert",
          [](std::string_view r) {
@@ -316,6 +355,25 @@ std::shared_ptr<View> screenField(std::string_view wanted) {
   return nullptr;
 }
 
+// Acts on the field of the alert in front (by number or placeholder), else of the screen (by
+// outlet name or placeholder): a line or a text view.
+template <class Act>
+std::string withField(std::string_view wanted, Act act) {
+  std::shared_ptr<View> field;
+  if (auto alert = VisibleScreen::frontAlert()) {
+    field = alertField(*alert, wanted);
+    if (!field) return blockedBy(*alert);
+  } else {
+    field = screenField(wanted);
+    if (!field) {
+      return "no field on screen is named or shows the placeholder " +
+             ScreenRenderer::inQuotes(wanted);
+    }
+  }
+  if (auto* line = dynamic_cast<TextField*>(field.get())) return act(*line);
+  return act(dynamic_cast<TextView&>(*field));
+}
+
 std::string pathText(const command::Row& row) {
   return "[" + std::to_string(row.section) + ", " + std::to_string(row.row) + "]";
 }
@@ -365,6 +423,7 @@ std::string_view CommandInterpreter::help() {
   return "tap <outlet or title>                tap a view, a bar button or the back button\n"
          "type <outlet or placeholder> <text>  type at the end of a field (in an alert: its "
          "number)\n"
+         "clear <outlet or placeholder>        empty a field, to type it anew\n"
          "row [<outlet>] [<section>] <row>     tap a row of a table (an item of a collection)\n"
          "alert <button title or number>       tap a button of the alert in front\n"
          "push <JSON object>                   deliver a remote notification\n"
@@ -405,21 +464,25 @@ std::string CommandInterpreter::perform(const command::Tap& tap) {
 }
 
 std::string CommandInterpreter::perform(const command::Type& type) {
-  std::shared_ptr<View> field;
-  if (auto alert = VisibleScreen::frontAlert()) {
-    field = alertField(*alert, type.field);
-    if (!field) return blockedBy(*alert);
-  } else {
-    field = screenField(type.field);
-    if (!field)
-      return "no field on screen is named or shows the placeholder " +
-             ScreenRenderer::inQuotes(type.field);
-  }
-  auto* line = dynamic_cast<TextField*>(field.get());
-  const bool typed =
-      line ? line->typeText(type.text) : dynamic_cast<TextView&>(*field).typeText(type.text);
-  return typed ? std::string()
+  return withField(type.field, [&type](auto& field) {
+    return field.typeText(type.text)
+               ? std::string()
                : ScreenRenderer::inQuotes(type.field) + " did not take all of the text";
+  });
+}
+
+std::string CommandInterpreter::perform(const command::Clear& clear) {
+  return withField(clear.field, [&clear](auto& field) {
+    if (!field.isFirstResponder() && !field.tap()) {
+      return ScreenRenderer::inQuotes(clear.field) + " takes no typing (disabled?)";
+    }
+    while (!field.text().empty()) {
+      if (!field.deleteBackward()) {
+        return ScreenRenderer::inQuotes(clear.field) + " did not let its text be deleted";
+      }
+    }
+    return std::string();
+  });
 }
 
 std::string CommandInterpreter::perform(const command::Row& row) {
@@ -459,10 +522,7 @@ std::string CommandInterpreter::perform(const command::Back&) {
   auto navigation = VisibleScreen::current().navigation();
   if (!navigation) return "no navigation bar is on screen";
   if (navigation->tapBackButton()) return {};
-  auto top = navigation->topViewController();
-  auto left = top ? top->navigationItem().leftBarButtonItem() : nullptr;
-  if (left && left->tap()) return {};
-  return "the navigation bar shows no back button";
+  return "the navigation bar shows no back button (tap names a bar button)";
 }
 
 std::string CommandInterpreter::perform(const command::Pick& pick) {

@@ -39,6 +39,12 @@ struct Type {
   std::string text;
   bool operator==(const Type&) const = default;
 };
+// clear <outlet or placeholder>: the field emptied, a character at a time, as a person deletes
+// it; in an alert also the field's number.
+struct Clear {
+  std::string field;
+  bool operator==(const Clear&) const = default;
+};
 // row [<outlet>] [<section>] <row>: the named table or collection, else the first one shown.
 struct Row {
   std::string list;
@@ -127,9 +133,9 @@ struct Quit {
 }  // namespace command
 
 using Command =
-    std::variant<command::Tap, command::Type, command::Row, command::AnswerAlert, command::Push,
-                 command::Position, command::Wait, command::Show, command::Expect, command::Back,
-                 command::Pick, command::Cancel, command::Server, command::Replay,
+    std::variant<command::Tap, command::Type, command::Clear, command::Row, command::AnswerAlert,
+                 command::Push, command::Position, command::Wait, command::Show, command::Expect,
+                 command::Back, command::Pick, command::Cancel, command::Server, command::Replay,
                  command::Locating, command::Network, command::Help, command::Quit>;
 
 // A line read: a command, nothing (a blank line or a comment), or why it is not a command.
@@ -149,6 +155,7 @@ class CommandInterpreter final {
   // Each returns an empty text when done, else why it could not be done.
   static std::string perform(const command::Tap& tap);
   static std::string perform(const command::Type& type);
+  static std::string perform(const command::Clear& clear);
   static std::string perform(const command::Row& row);
   static std::string perform(const command::AnswerAlert& answer);
   static std::string perform(const command::Push& push);

@@ -5,7 +5,9 @@
 #include <sstream>
 #include <utility>
 #include <variant>
+#include <vector>
 
+#include "platform/device/ClockLines.h"
 #include "platform/device/ScreenRenderer.h"
 #include "platform/device/TerminalInput.h"
 #include "platform/foundation/RunLoop.h"
@@ -58,16 +60,23 @@ int Device::runScript(std::istream& script) {
 }
 
 int Device::runTerminal(int fd) {
+  atTerminal_ = true;
   TerminalInput input(fd, RunLoop::main());
   pump(kSettleSeconds);
   while (!input.ended()) {
+    if (!quiet_ && !promptShown_) {
+      out_ << kPrompt << std::flush;
+      promptShown_ = true;
+    }
     if (std::optional<std::string> line = input.nextLine()) {
+      promptShown_ = false;  // the person's Enter ended the prompt's line
       if (execute(*line) == Status::Quit) return 0;
       continue;
     }
     RunLoop::main().runUntil([&input] { return input.ready(); }, kIdleSeconds);
     showIfChanged();
   }
+  leavePrompt();
   return 0;
 }
 
@@ -152,14 +161,36 @@ bool Device::pump(TimeInterval seconds, const std::function<bool(const std::stri
 }
 
 void Device::showIfChanged() {
-  std::string screen = ScreenRenderer::render();
-  if (screen == shown_) return;
-  shown_ = std::move(screen);
-  if (!quiet_) print(shown_);
+  shown_ = ScreenRenderer::render();
+  if (quiet_ || shown_ == printed_) return;
+  if (atTerminal_ && printMovedLines()) return;
+  print(shown_);
+}
+
+bool Device::printMovedLines() {
+  const std::optional<std::vector<std::string>> moved = ClockLines::changed(printed_, shown_);
+  if (!moved) return false;
+  const Date now = RunLoop::main().now();
+  if (now - lastPrint_ < kClockLinesSeconds) return true;
+  leavePrompt();
+  for (const std::string& line : *moved) out_ << kMovedLineMark << line << '\n';
+  out_ << std::flush;
+  printed_ = shown_;
+  lastPrint_ = now;
+  return true;
 }
 
 void Device::print(const std::string& screen) {
+  leavePrompt();
   out_ << kScreenRule << '\n' << screen << std::flush;
+  printed_ = screen;
+  lastPrint_ = RunLoop::main().now();
+}
+
+void Device::leavePrompt() {
+  if (!promptShown_) return;
+  out_ << '\n';
+  promptShown_ = false;
 }
 
 }  // namespace platform::device

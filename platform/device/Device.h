@@ -10,6 +10,11 @@
 //
 // Each command gets a short settling run of the loop, so the next one sees its effects. Time is
 // the main run loop's clock: the real one in the device, a manual one in tests. Main thread only.
+//
+// At the terminal (runTerminal) the device shows a prompt while it waits for a command, and a
+// change that only moves clocks (ClockLines) prints just the lines that moved, each after "~ ",
+// at most every kClockLinesSeconds, so that a ticking countdown does not scroll away what the
+// person types. A script prints every change whole.
 #pragma once
 
 #include <functional>
@@ -34,6 +39,11 @@ class Device final {
   // How long the loop runs after each command, and between looks at the screen while waiting.
   static constexpr TimeInterval kSettleSeconds = 0.1;
   static constexpr TimeInterval kSliceSeconds = 0.05;
+  // At the terminal: how often lines that only moved clocks are printed at most.
+  static constexpr TimeInterval kClockLinesSeconds = 5;
+  // Printed while the terminal waits for a command, and before each line that moved.
+  static constexpr std::string_view kPrompt = "> ";
+  static constexpr std::string_view kMovedLineMark = "~ ";
 
   // `quiet` prints the screen only when asked (show, or a missed expectation).
   Device(std::ostream& out, std::ostream& err, bool quiet = false);
@@ -73,12 +83,21 @@ class Device final {
   // until `done` holds for the screen's text (true) or the time is up (false).
   bool pump(TimeInterval seconds, const std::function<bool(const std::string&)>& done = {});
   void showIfChanged();
+  // At the terminal: prints the lines of a change that only moved clocks, or holds them back
+  // until kClockLinesSeconds have passed since the last print. False for any other change.
+  bool printMovedLines();
   void print(const std::string& screen);
+  // Output from now on starts on a line of its own, not after a prompt the person sees.
+  void leavePrompt();
 
   std::ostream& out_;
   std::ostream& err_;
   bool quiet_ = false;
-  std::string shown_;  // the screen as last rendered
+  bool atTerminal_ = false;
+  bool promptShown_ = false;
+  std::string shown_;    // the screen as last rendered
+  std::string printed_;  // the screen as the output last showed it
+  Date lastPrint_ = 0;
   std::optional<DevicePosition> position_;
 };
 

@@ -74,6 +74,7 @@ std::string DeviceOptions::usage(std::string_view program) {
          "       [--push JSON] [--offline] [--location off|denied]\n"
          "  Runs the application and prints its screen as text after each change.\n"
          "  Without --script the commands come from the terminal; type help to list them.\n"
+         "  There a change that only moves a clock prints just the lines that moved (~).\n"
          "  --quiet prints the screen only for show and a missed expectation.\n"
          "  --push starts the application as launched by that remote notification.\n"
          "  --offline starts the device without a network (network on brings it back).\n"

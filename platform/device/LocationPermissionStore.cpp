@@ -1,6 +1,10 @@
 #include "platform/device/LocationPermissionStore.h"
 
+#include <array>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/location/LocationSource.h"
 
@@ -9,21 +13,32 @@ namespace platform::device {
 using location::AuthorizationStatus;
 using location::LocationSource;
 
+namespace {
+
+// The answers as the file writes them; "allow" and "deny" as the location command says them.
+constexpr std::array<std::pair<std::string_view, AuthorizationStatus>, 4> kAnswers{{
+    {"allow", AuthorizationStatus::AuthorizedAlways},
+    {"allow-when-in-use", AuthorizationStatus::AuthorizedWhenInUse},
+    {"deny", AuthorizationStatus::Denied},
+    {"restricted", AuthorizationStatus::Restricted},
+}};
+
+}  // namespace
+
 void LocationPermissionStore::restore() const {
   std::ifstream file(file_);
-  int stored = 0;
+  std::string stored;
   if (!(file >> stored)) return;
-  if (stored <= static_cast<int>(AuthorizationStatus::NotDetermined) ||
-      stored > static_cast<int>(AuthorizationStatus::AuthorizedWhenInUse)) {
-    return;
+  for (const auto& [word, status] : kAnswers) {
+    if (word == stored) return LocationSource::shared().setAuthorization(status);
   }
-  LocationSource::shared().setAuthorization(static_cast<AuthorizationStatus>(stored));
 }
 
 void LocationPermissionStore::save() const {
   const AuthorizationStatus status = LocationSource::shared().authorization();
-  if (status == AuthorizationStatus::NotDetermined) return;
-  std::ofstream(file_) << static_cast<int>(status) << '\n';
+  for (const auto& [word, answer] : kAnswers) {
+    if (answer == status) std::ofstream(file_) << word << '\n';
+  }
 }
 
 }  // namespace platform::device

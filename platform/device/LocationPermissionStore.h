@@ -1,6 +1,7 @@
 // LocationPermissionStore: what the user answered when the application asked to locate, kept
 // across starts of the device as a phone keeps it in its settings. A fresh data folder starts
-// with the question not yet asked.
+// with the question not yet asked. The file holds one word: "allow", "deny",
+// "allow-when-in-use" or "restricted" (tests/app/device/seed-session.sh writes it too).
 //
 //   LocationPermissionStore permission(Directories::preferences() / "device-location");
 //   permission.restore();   // before the application starts

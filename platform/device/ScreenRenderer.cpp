@@ -10,6 +10,7 @@
 #include "platform/map/Polyline.h"
 #include "platform/speech/SpeechCaption.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Image.h"
@@ -43,11 +44,25 @@ std::string imageName(const std::shared_ptr<Image>& image) {
   return image ? image->name() : std::string();
 }
 
+// A picture that is not one of the application's named images (a photo picked or downloaded)
+// reads as its size: "photo 640x480"; empty for a named image or none.
+std::string photoText(const std::shared_ptr<Image>& image) {
+  if (!image || !image->name().empty()) return {};
+  return "photo " + std::to_string(image->pixelWidth()) + "x" +
+         std::to_string(image->pixelHeight());
+}
+
 // "Kind [name]", the start of a view's line.
 std::string head(std::string_view kind, const View& view) {
   std::string line(kind);
   if (!view.name().empty()) line += " [" + view.name() + "]";
   return line;
+}
+
+// The image a button shows, else its background image.
+std::shared_ptr<Image> buttonPicture(const Button& button) {
+  const std::shared_ptr<Image>& image = button.currentImage();
+  return image ? image : button.currentBackgroundImage();
 }
 
 // The name of the image a button shows, else of its background image.
@@ -64,6 +79,8 @@ std::string buttonLine(const Button& button) {
     line += " " + ScreenRenderer::inQuotes(title);
   } else if (!image.empty()) {
     line += " image " + ScreenRenderer::inQuotes(image);
+  } else if (std::string photo = photoText(buttonPicture(button)); !photo.empty()) {
+    line += " " + photo;
   }
   if (!button.isEnabled()) line += " (disabled)";
   if (button.isSelected()) line += " (selected)";
@@ -90,7 +107,7 @@ std::optional<std::string> imageLine(const ImageView& view) {
   std::string line = head("Image", view);
   if (!image) return line + " (none)";
   return line + " " +
-         (image->name().empty() ? std::string("(image)") : ScreenRenderer::inQuotes(image->name()));
+         (image->name().empty() ? photoText(image) : ScreenRenderer::inQuotes(image->name()));
 }
 
 std::string mapLine(const map::MapView& map) {
@@ -189,11 +206,19 @@ std::string ownText(const View& view) {
   return {};
 }
 
-void collectTexts(const View& view, std::vector<std::string>& texts) {
+// The photo one view shows, without its subviews.
+std::string ownPhoto(const View& view) {
+  if (auto* image = dynamic_cast<const ImageView*>(&view)) return photoText(image->image());
+  if (auto* button = dynamic_cast<const Button*>(&view)) return photoText(buttonPicture(*button));
+  return {};
+}
+
+// What `own` reads in each shown view inside the view (itself included), depth first.
+void collect(const View& view, std::string (*own)(const View&), std::vector<std::string>& found) {
   if (!view.isDrawn()) return;
-  if (std::string text = ownText(view); !text.empty()) texts.push_back(std::move(text));
+  if (std::string text = own(view); !text.empty()) found.push_back(std::move(text));
   if (!showsSubviews(view)) return;
-  for (const auto& subview : view.subviews()) collectTexts(*subview, texts);
+  for (const auto& subview : view.subviews()) collect(*subview, own, found);
 }
 
 std::string joined(const std::vector<std::string>& texts) {
@@ -320,7 +345,13 @@ class Writer final {
   void cellLine(const View& cell, const IndexPath& path, int depth) {
     std::ostringstream text;
     text << path << ' ';
+    // A cell that shows nothing to read may show photos (a certificate slot).
     std::string texts = ScreenRenderer::textsIn(cell);
+    if (texts.empty()) {
+      std::vector<std::string> photos;
+      collect(cell, ownPhoto, photos);
+      texts = joined(photos);
+    }
     text << (texts.empty() ? "(empty)" : texts);
     auto* row = dynamic_cast<const TableViewCell*>(&cell);
     auto* item = dynamic_cast<const CollectionViewCell*>(&cell);
@@ -352,6 +383,10 @@ std::string ScreenRenderer::render(const VisibleScreen& screen) {
   for (const auto& alert : AlertView::visibleAlerts()) writer.alert(*alert);
   if (ImagePickerController::presentedPicker()) {
     writer.line(0, "Image picker: pick <image file> or cancel");
+  }
+  // The application handed an address to the system (a web page, the settings): the last one.
+  if (const auto& opened = Application::shared().openedURLs(); !opened.empty()) {
+    writer.line(0, "Opened " + inQuotes(opened.back()));
   }
   if (const std::string& said = speech::SpeechCaption::text(); !said.empty()) {
     writer.line(0, "Speech " + inQuotes(said));
@@ -390,7 +425,7 @@ std::string ScreenRenderer::titleOf(const View& view) {
 
 std::string ScreenRenderer::textsIn(const View& view) {
   std::vector<std::string> texts;
-  collectTexts(view, texts);
+  collect(view, ownText, texts);
   return joined(texts);
 }
 

@@ -12,15 +12,19 @@
 //   // Alert "提示"
 //   //   "登陆失效，请重新登陆"
 //   //   [0] "OK"
+//   // Opened "http://www.example.com"
 //   // Speech "出发地,人民广场,目的地,虹桥火车站,..."
 //
-// The last text the application read aloud (SpeechCaption) ends the screen as a "Speech" line.
+// The last address the application opened (a web page, the settings) and the last text it read
+// aloud (SpeechCaption) end the screen as an "Opened" and a "Speech" line.
 // Views are written as kind, outlet name in brackets, then what a person reads: label texts,
 // button titles (or image names), field values (secure ones as dots) or placeholders, switch
-// states, image names. Hidden and transparent views are left out, and so are plain views that
-// have neither a name nor anything to read (their subviews still show). Tables and collections
-// show their visible cells' texts with their index paths; a map shows as one line (its centre,
-// its pins, the length of each line drawn on it, the user's position). Main thread only.
+// states, image names; a picture without a name (a photo picked or downloaded) as its size in
+// pixels, "photo 640x480", also in a cell that has no text. Hidden and transparent views are left
+// out, and so are plain views that have neither a name nor anything to read (their subviews still
+// show). Tables and collections show their visible cells' texts with their index paths; a map shows
+// as one line (its centre, its pins, the length of each line drawn on it, the user's position).
+// Main thread only.
 #pragma once
 
 #include <string>

@@ -71,7 +71,7 @@ TEST_F(FreightTripRoutesTest, ATripRunsFromStartThroughItsStopsToCompletion) {
   const Value completed = asDriver("/walker/walk-completed", {{"location", "上海虹桥火车站"}});
   EXPECT_EQ(completed["success"], Value(1));
   EXPECT_EQ(completed["data"]["order"]["status"], Value(7));
-  EXPECT_EQ(completed["data"]["bill"]["total"], Value(86.5));
+  EXPECT_EQ(completed["data"]["bill"]["total"], Value(87.5)) << "the price it was offered at";
   EXPECT_EQ(order()["batch_orders"].at(2)["status"], Value(1)) << "the last stop is delivered";
   expectRefused(asDriver("/walker/order-terminated", {{"remark", "late"}}), kWrongOrderState);
 }
@@ -84,6 +84,32 @@ TEST_F(FreightTripRoutesTest, AGrabbedOrderStartsOnceItsLoadingHasStarted) {
   EXPECT_EQ(answered(data_, "/standin/loading-started", {{"order_id", offered}})["data"]["status"],
             Value(4));
   EXPECT_EQ(asDriver("/walker/walk-started", {}, offered)["success"], Value(1));
+}
+
+// Every figure of an order comes from one price: the card's fare and tip, the announcement's
+// total, the estimate of the stops table and the popup, the bill and the fare credited.
+TEST_F(FreightTripRoutesTest, AnOfferedOrderIsPaidThePriceItWasOfferedAt) {
+  const std::int64_t offered =
+      answered(data_, "/standin/offer-order", {})["data"]["order_id"].integerValue();
+  const Value shown = asDriver("/walker/order-detail", {}, offered)["data"]["order"];
+  // 小面包车: 30 for the first 5 km, 3 a km after them, for 17.2 km; and the owner's tip.
+  EXPECT_EQ(shown["total_cost"], Value(71.6));
+  EXPECT_EQ(shown["other_fee"], Value(5.0));
+  EXPECT_EQ(shown["distance_cost"], Value(66.6));
+  EXPECT_EQ(shown["estimate_distance"], Value(17.2));
+  EXPECT_EQ(shown["estimate_bill"]["total"], Value(71.6));
+  EXPECT_EQ(shown["estimate_bill"]["base_price"], Value(30.0));
+
+  asDriver("/walker/respond-order", {}, offered);
+  answered(data_, "/standin/loading-started", {{"order_id", offered}});
+  asDriver("/walker/walk-started", {}, offered);
+  const Value bill = asDriver("/walker/walk-completed", {}, offered)["data"]["bill"];
+  EXPECT_EQ(bill["total"], Value(71.6));
+  EXPECT_EQ(bill["order_id"], Value(offered));
+  const Value payments = answered(data_, "/walker/payment-list",
+                                  {{"walker_id", 1}, {"token", tokenFor(1)}})["data"]["payments"];
+  ASSERT_EQ(payments.count(), 2U);
+  EXPECT_EQ(payments.at(1)["walker_fee"], Value(71.6));
 }
 
 TEST_F(FreightTripRoutesTest, TheDriverCancelsWithAReason) {

@@ -87,11 +87,39 @@ TEST_F(ListeningRoutesTest, OrdersOnOfferReachOnlyDriversOnDuty) {
   EXPECT_TRUE(offered["your_orders"].list().empty());
   const Value& order = offered["orders"].at(1);
   EXPECT_EQ(order["remark"], Value("一台冰箱"));
-  EXPECT_EQ(order["other_fee"], Value(10));
+  EXPECT_EQ(order["other_fee"], Value(10.0));
   EXPECT_EQ(order["status"], Value(1));
   EXPECT_EQ(order["owner"]["name"], Value("张先生"));
   EXPECT_TRUE(platform::DateFormat::parse(order["order_start_time"].text(), DemoData::kTimePattern))
       << "started now, in the form the application reads";
+}
+
+TEST_F(ListeningRoutesTest, AnOrderOfferedHasOneStopWithItsReceiver) {
+  offer({{"destination_address", "上海南站"}});
+  goOnDuty(kZhao);
+  const Value order = poll(kZhao)["orders"].at(0);
+  ASSERT_EQ(order["batch_orders"].count(), 1U);
+  const Value& stop = order["batch_orders"].at(0);
+  EXPECT_EQ(stop["starting_address"], Value("上海市黄浦区人民广场"));
+  EXPECT_EQ(stop["destination_address"], Value("上海南站")) << "the order's own destination";
+  EXPECT_EQ(stop["receiver_name"], Value("周先生"));
+  EXPECT_EQ(stop["status"], Value(0));
+  EXPECT_EQ(order["owner_confirmed"], Value(0));
+}
+
+TEST_F(ListeningRoutesTest, AnOfferedOrderIsPricedForItsWayAndTip) {
+  const std::int64_t longer = offer({{"estimate_distance", "25"}, {"other_fee", 10}});
+  const std::int64_t passenger = offer({{"type", 7}});
+  answered(data_, "/standin/offer-order", {{"estimate_distance", "far"}}, 400);
+  answered(data_, "/standin/offer-order", {{"other_fee", -1}}, 400);
+  goOnDuty(kZhao);
+  const Value offered = poll(kZhao)["orders"];
+  ASSERT_EQ(offered.count(), 2U) << "a way or a tip that is no figure offers nothing";
+  EXPECT_EQ(offered.at(0)["id"], Value(longer));
+  EXPECT_EQ(offered.at(0)["total_cost"], Value(100.0)) << "30 + 20 km at 3, and the tip";
+  EXPECT_EQ(offered.at(0)["estimate_bill"]["total"], Value(100.0));
+  EXPECT_EQ(offered.at(1)["id"], Value(passenger));
+  EXPECT_EQ(offered.at(1)["total_cost"], Value(54.5)) << "14 + 14.2 km at 2.5, and the tip";
 }
 
 TEST_F(ListeningRoutesTest, AnOrderOfferedWithThreeStopsAwaitsItsOwnersConfirmation) {
@@ -99,7 +127,7 @@ TEST_F(ListeningRoutesTest, AnOrderOfferedWithThreeStopsAwaitsItsOwnersConfirmat
   const std::int64_t threeStops = offer({{"three_stops", true}});
   goOnDuty(kZhao);
   const Value offered = poll(kZhao)["orders"];
-  EXPECT_FALSE(offered.at(0)["batch_orders"].isList());
+  EXPECT_EQ(offered.at(0)["total_cost"], Value(71.6));
   const Value& order = offered.at(1);
   ASSERT_EQ(order["id"], Value(threeStops)) << plain;
   ASSERT_EQ(order["batch_orders"].list().size(), 3U);
@@ -107,6 +135,7 @@ TEST_F(ListeningRoutesTest, AnOrderOfferedWithThreeStopsAwaitsItsOwnersConfirmat
   EXPECT_EQ(order["batch_orders"].at(2)["order_id"], Value(threeStops));
   EXPECT_EQ(order["owner_confirmed"], Value(0));
   EXPECT_EQ(order["owner"]["name"], Value("张先生")) << "still the offered order's owner";
+  EXPECT_EQ(order["total_cost"], Value(87.5)) << "priced for the longer way by its stops";
 }
 
 TEST_F(ListeningRoutesTest, YourOrdersNamesTheDriversOpenOrders) {

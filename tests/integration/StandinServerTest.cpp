@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,26 @@ TEST_F(StandinServerTest, DoubleSlashPathIsKeptAndMatchedExactly) {
   EXPECT_EQ(single->status, 404);
   ASSERT_EQ(server.requests().size(), 2u);
   EXPECT_EQ(server.requests()[0].path, "//walker/history");
+}
+
+TEST(StandinServerLogTest, TellsTheLogOfEachRequestOnceAnswered) {
+  std::mutex logged;
+  std::vector<std::pair<standin::RecordedRequest, int>> heard;
+  standin::StandinServer server(0, [&](const standin::RecordedRequest& request, int status) {
+    const std::lock_guard lock(logged);
+    heard.emplace_back(request, status);
+  });
+  httplib::Client client("127.0.0.1", server.port());
+  ASSERT_TRUE(client.Post("/walker/login", "phone=13800000000&password=123456",
+                          "application/x-www-form-urlencoded"));
+  ASSERT_TRUE(client.Get("/nowhere"));
+
+  const std::lock_guard lock(logged);
+  ASSERT_EQ(heard.size(), 2U);
+  EXPECT_EQ(heard[0].first.path, "/walker/login");
+  EXPECT_EQ(heard[0].first.form["phone"].text(), "13800000000");
+  EXPECT_EQ(heard[0].second, 200);
+  EXPECT_EQ(heard[1].second, 404);
 }
 
 // Keys deliberately out of alphabetical order: the form must keep the order sent.

@@ -81,18 +81,21 @@ TEST_F(TripRoutesTest, APassengerTripRunsFromTheArrivalToTheRatingOfTheOwner) {
                                  {"latitude", "31.2754"},
                                  {"longitude", "121.4737"}})["data"];
   EXPECT_EQ(detail["distance"], Value(5.0));
-  EXPECT_DOUBLE_EQ(detail["distance_cost"].doubleValue(),
-                   kBaseFare + (5.0 - kBaseKilometres) * kFarePerKilometre);
+  // The passenger car's published rates: 14 for the first 3 km, 2.5 a km after them.
+  EXPECT_EQ(detail["distance_cost"], Value(19.0));
   EXPECT_EQ(detail["running_time"], Value("0.0"));
 
   const Value completed =
       answered(data_, "/walker/taxi-completed", passengerStep(31.2754, 121.4737))["data"];
   EXPECT_EQ(completed["order"]["status"], Value(6));
-  EXPECT_EQ(completed["bill"]["distance"], Value(5.0));
-  EXPECT_DOUBLE_EQ(completed["bill"]["total"].doubleValue(),
-                   completed["bill"]["distance_cost"].doubleValue() +
-                       completed["bill"]["time_cost"].doubleValue() + 5);
-  EXPECT_EQ(completed["order"]["bill"], completed["bill"]);
+  const Value& bill = completed["bill"];
+  EXPECT_EQ(bill["distance"], Value(5.0));
+  EXPECT_EQ(bill["base_price"], Value(14.0)) << "the passenger car's, as the history shows it";
+  EXPECT_EQ(bill["distance_cost"], Value(19.0));
+  EXPECT_EQ(bill["time_cost"], Value(0.0)) << "no whole minute driven";
+  EXPECT_EQ(bill["other_fee"], Value(5.0));
+  EXPECT_EQ(bill["total"], Value(24.0));
+  EXPECT_EQ(completed["order"]["bill"], bill);
 
   ASSERT_EQ(answered(data_, "/walker/set-owner-rating",
                      signedInAs(kPassengerDriver, {{"order_id", std::to_string(kPassengerOrder)},

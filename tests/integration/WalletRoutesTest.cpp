@@ -54,10 +54,10 @@ class WalletRoutesTest : public ::testing::Test {
 
 TEST_F(WalletRoutesTest, TheWalletHoldsTheFareOfEachFinishedOrder) {
   const Value shown = wallet();
-  EXPECT_EQ(shown["balance"], Value("77.50"));
+  EXPECT_EQ(shown["balance"], Value("71.60"));
   ASSERT_EQ(shown["payments"].count(), 1U) << "the order under way credits nothing yet";
   const Value& payment = shown["payments"].at(0);
-  EXPECT_EQ(payment["walker_fee"], Value(77.5));
+  EXPECT_EQ(payment["walker_fee"], Value(71.6));
   EXPECT_EQ(payment["updated_at"], Value("2015-05-20 16:20:00"));
   EXPECT_EQ(payment["owner"]["name"], Value("赵先生"));
 }
@@ -124,7 +124,7 @@ TEST_P(WithdrawalRefusalTest, RefusesWithAMessageAndKeepsTheBalance) {
   const Value reply = withdraw(GetParam().amount, GetParam().code);
   EXPECT_EQ(reply["error_code"], Value(GetParam().errorCode));
   EXPECT_EQ(reply["data"]["error_message"], Value(GetParam().message));
-  EXPECT_EQ(wallet()["balance"], Value("77.50"));
+  EXPECT_EQ(wallet()["balance"], Value("71.60"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"WrongCode", "20", "9999", kWrongCode, "验证码错误"},
                       RefusalCase{"NotANumber", "abc", "1234", kBadAmount, "提现金额不正确"},
                       RefusalCase{"Zero", "0", "1234", kBadAmount, "提现金额不正确"},
-                      RefusalCase{"AboveTheBalance", "77.51", "1234", kNoFunds, "余额不足"}),
+                      RefusalCase{"ThirdDecimal", "1.234", "1234", kBadAmount, "提现金额不正确"},
+                      RefusalCase{"Negative", "-5", "1234", kBadAmount, "提现金额不正确"},
+                      RefusalCase{"WithAUnit", "5元", "1234", kBadAmount, "提现金额不正确"},
+                      RefusalCase{"AboveTheBalance", "71.61", "1234", kNoFunds, "余额不足"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(WalletRoutesTest, ADriverWithoutAnAccountCannotWithdraw) {
@@ -144,7 +147,7 @@ TEST_F(WalletRoutesTest, ADriverWithoutAnAccountCannotWithdraw) {
 TEST_F(WalletRoutesTest, AWithdrawalIsListedAndTakenFromTheBalanceUnlessRefused) {
   EXPECT_EQ(withdraw("20")["success"], Value(1));
   EXPECT_EQ(withdraw("7.5")["success"], Value(1));
-  EXPECT_EQ(wallet()["balance"], Value("50.00"));
+  EXPECT_EQ(wallet()["balance"], Value("44.10"));
 
   const Value trans = answered("//payment/ali-trans-history", kWang)["data"]["trans"];
   ASSERT_EQ(trans.count(), 2U);
@@ -156,9 +159,17 @@ TEST_F(WalletRoutesTest, AWithdrawalIsListedAndTakenFromTheBalanceUnlessRefused)
   const Value moved = answered("/standin/transfer-status",
                                {{"id", trans.at(1)["id"].description()}, {"status", "-1"}});
   EXPECT_EQ(moved["data"]["status"], Value(-1));
-  EXPECT_EQ(wallet()["balance"], Value("70.00")) << "a refused withdrawal gives the money back";
+  EXPECT_EQ(wallet()["balance"], Value("64.10")) << "a refused withdrawal gives the money back";
   EXPECT_EQ(answered("/standin/transfer-status", {{"id", "99"}, {"status", "4"}})["error_code"],
             Value(kUnknownTransfer));
+}
+
+TEST_F(WalletRoutesTest, TheBalanceIsWithdrawnToTheCent) {
+  EXPECT_EQ(withdraw("0.1")["success"], Value(1));
+  EXPECT_EQ(withdraw("0.2")["success"], Value(1));
+  EXPECT_EQ(withdraw("71.3")["success"], Value(1)) << "what is left, exactly";
+  EXPECT_EQ(wallet()["balance"], Value("0.00"));
+  EXPECT_EQ(withdraw("0.01")["error_code"], Value(kNoFunds));
 }
 
 TEST_F(WalletRoutesTest, TheHistoryHoldsFinishedAndCancelledOrdersWithTheirBills) {
@@ -172,7 +183,7 @@ TEST_F(WalletRoutesTest, TheHistoryHoldsFinishedAndCancelledOrdersWithTheirBills
   EXPECT_EQ(finished["id"], Value(100));
   EXPECT_EQ(finished["owner"]["name"], Value("赵先生"));
   EXPECT_EQ(finished["updated_at"], Value("2015-05-20 16:20:00"));
-  EXPECT_EQ(finished["bill"]["total"], Value(77.5));
+  EXPECT_EQ(finished["bill"]["total"], Value(71.6));
   EXPECT_EQ(finished["bill"]["walking_time"], Value(35));
   EXPECT_EQ(finished["bill"]["base_price"], Value(30));
   EXPECT_EQ(finished["bill"]["other_fee"], Value(5));
@@ -207,7 +218,7 @@ TEST_F(WalletRoutesTest, TheOwnerHistoryKnowsTheDriverByHisTokenAlone) {
   const Value orders = answered("/owner/history", {{"token", "standin-token-1"}})["data"]["orders"];
   ASSERT_EQ(orders.count(), 2U);
   EXPECT_EQ(orders.at(0)["walker"]["name"], Value("王师傅"));
-  EXPECT_EQ(orders.at(1)["bill"]["total"], Value(77.5));
+  EXPECT_EQ(orders.at(1)["bill"]["total"], Value(71.6));
   EXPECT_EQ(answered("/owner/history", {{"token", "nobody"}})["error_code"], Value(kLoginExpired));
   EXPECT_EQ(answered("/owner/history", {})["error_code"], Value(kLoginExpired));
 }

@@ -169,10 +169,10 @@ class WalletScreensTest : public ::testing::Test {
 
 TEST_F(WalletScreensTest, TheFareIsBoundAndPartOfItWithdrawn) {
   const auto wallet = open<MyWalletVC>("myWalletVC");
-  ASSERT_TRUE(waitForText(*wallet, "lblMoney", "¥77.50"));
+  ASSERT_TRUE(waitForText(*wallet, "lblMoney", "¥71.60"));
   const auto fare = row<MyWalletVC_Call_0>(*wallet, "tbvFare", 0);
   ASSERT_NE(fare, nullptr);
-  EXPECT_EQ(textOf(fare->lblFare), "¥77.50");
+  EXPECT_EQ(textOf(fare->lblFare), "¥71.60");
   EXPECT_EQ(textOf(fare->lblName), "赵先生");
 
   // A new Alipay account, bound with an SMS code.
@@ -192,11 +192,11 @@ TEST_F(WalletScreensTest, TheFareIsBoundAndPartOfItWithdrawn) {
             Value("w5@example.com"));
   bind->back();
 
-  // Twenty of the 77.50 withdrawn to it.
+  // Twenty of the 71.60 withdrawn to it.
   wallet->Withdrawals();
   const auto withdrawal = presentedBy<WithdrawVC>(*wallet);
   ASSERT_NE(withdrawal, nullptr);
-  EXPECT_EQ(textOf(*withdrawal, "lblAccountAmount"), "77.50元");
+  EXPECT_EQ(textOf(*withdrawal, "lblAccountAmount"), "71.60元");
   type(*withdrawal, "txtWithdrawalMoney", "20");
   ASSERT_TRUE(getCode([&] { withdrawal->getIdentifyingCode(); }));
   type(*withdrawal, "txtCode", "1234");
@@ -222,7 +222,7 @@ TEST_F(WalletScreensTest, TheFareIsBoundAndPartOfItWithdrawn) {
   wallet->back();
 
   const auto again = open<MyWalletVC>("myWalletVC");
-  EXPECT_TRUE(waitForText(*again, "lblMoney", "¥57.50"));
+  EXPECT_TRUE(waitForText(*again, "lblMoney", "¥51.60"));
 }
 
 TEST_F(WalletScreensTest, TheHistoryShowsTheOrderWithItsBillAndRoute) {
@@ -231,15 +231,16 @@ TEST_F(WalletScreensTest, TheHistoryShowsTheOrderWithItsBillAndRoute) {
   const auto order = row<HistoryOrderVC_Call_0>(*history, "tbvHistory", 0);
   EXPECT_EQ(textOf(order->lblName), "赵先生");
   EXPECT_EQ(textOf(order->lblTime), "35分钟");
-  EXPECT_EQ(textOf(order->lblMoney), "77.5元");
+  EXPECT_EQ(textOf(order->lblMoney), "71.6元");
   EXPECT_EQ(textOf(order->lblStartPoint), "上海市黄浦区人民广场");
 
   order->btnInfo.lock()->sendActionsForControlEvents(platform::ui::ControlEvents::TouchDown);
   const auto detail = presentedBy<HistoryOrderInfoVC>(*history);
   ASSERT_NE(detail, nullptr);
-  EXPECT_EQ(textOf(*detail, "lblAllMoney"), "¥77.5");
-  EXPECT_EQ(textOf(*detail, "lblDistanceMoney"), "¥42.50");
-  EXPECT_EQ(textOf(*detail, "lblRunDistance"), "17公里");
+  EXPECT_EQ(textOf(*detail, "lblAllMoney"), "¥71.6");
+  EXPECT_EQ(textOf(*detail, "lblMoney0"), "¥30");
+  EXPECT_EQ(textOf(*detail, "lblDistanceMoney"), "¥36.60");
+  EXPECT_EQ(textOf(*detail, "lblRunDistance"), "17.2公里");
   ASSERT_TRUE(waitFor([&] { return detail->routeLine() != nullptr; }));
   EXPECT_EQ(detail->routeLine()->pointCount(), 6U);
   EXPECT_EQ(named<platform::map::MapView>(*detail, "mapView")->overlays().size(), 1U);
@@ -262,8 +263,9 @@ TEST_F(WalletScreensTest, TheOwnerOrderHistoryOpensAReceipt) {
   named<TableView>(*history, "tblHistory")->tapRow(IndexPath::forRow(1, 0));
   const auto receipt = presentedBy<ReceiptVC>(*history);
   ASSERT_NE(receipt, nullptr);
-  EXPECT_EQ(textOf(*receipt, "lblAllPrice"), "77.50  元");
-  EXPECT_EQ(textOf(*receipt, "lblTrip"), "17公里");
+  EXPECT_EQ(textOf(*receipt, "lblAllPrice"), "71.60  元");
+  EXPECT_EQ(textOf(*receipt, "lblTrip"), "17.2公里");
+  EXPECT_EQ(textOf(*receipt, "lblTripPrice"), "3元/公里") << "the car type's published rate";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/foundation/DateFormat.h"
+#include "tools/standin-server/Tariff.h"
 
 using platform::Dictionary;
 
@@ -28,25 +29,23 @@ Dictionary walkerRecord(std::int64_t id, std::string phone, std::string name) {
 }
 
 Dictionary freightOrder(std::int64_t id, int status, std::string createdAt) {
-  return {{"id", id},
-          {"order_type", 1},
-          {"type", 1},
-          {"status", status},
-          {"created_at", std::move(createdAt)},
-          {"starting_address", "上海市黄浦区人民广场"},
-          {"starting_latitude", 31.2304},
-          {"starting_longitude", 121.4737},
-          {"destination_address", "上海虹桥火车站"},
-          {"destination_latitude", 31.1942},
-          {"destination_longitude", 121.3203},
-          {"base_price", 30},
-          {"distance_cost", 42.5},
-          {"other_fee", 5},
-          {"payment_mode", 1},
-          {"owner_id", 7},
-          {"walker_id", 0},
-          {"award_price", 0},
-          {"bill", Dictionary{{"id", id}, {"total", 77.5}, {"distance", 17}, {"remark", ""}}}};
+  Dictionary order{{"id", id},
+                   {"order_type", 1},
+                   {"type", 1},
+                   {"status", status},
+                   {"created_at", std::move(createdAt)},
+                   {"starting_address", "上海市黄浦区人民广场"},
+                   {"starting_latitude", 31.2304},
+                   {"starting_longitude", 121.4737},
+                   {"destination_address", "上海虹桥火车站"},
+                   {"destination_latitude", 31.1942},
+                   {"destination_longitude", 121.3203},
+                   {"payment_mode", 1},
+                   {"owner_id", 7},
+                   {"walker_id", 0},
+                   {"award_price", 0}};
+  Tariff::priceOrder(order, kDirectKilometres, kTip);
+  return order;
 }
 
 Dictionary newcomerRecord(std::int64_t id, std::string phone) {
@@ -61,6 +60,10 @@ Dictionary newcomerRecord(std::int64_t id, std::string phone) {
 
 namespace {
 
+// The receiver at Hongqiao station, where every order of the data set ends.
+constexpr const char* kLastReceiver = "周先生";
+constexpr std::int64_t kLastReceiverPhone = 13911110003;
+
 Dictionary stop(int sequence, std::string from, std::string to, double latitude, double longitude,
                 std::string receiver, std::int64_t phone) {
   return {{"id", 1000 + sequence},
@@ -74,6 +77,12 @@ Dictionary stop(int sequence, std::string from, std::string to, double latitude,
           {"status", 0}};
 }
 
+// The stops, none delivered, each naming its order.
+void setStops(Dictionary& order, platform::List stops) {
+  for (platform::Value& entry : stops) entry.mutableDictionary().set("order_id", order["id"]);
+  order.set("batch_orders", std::move(stops));
+}
+
 Dictionary notApproved(Dictionary walker) {
   walker.set("is_approved", 0);
   return walker;
@@ -84,50 +93,53 @@ Dictionary notApproved(Dictionary walker) {
 Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt) {
   Dictionary order = freightOrder(id, status, std::move(createdAt));
   order.set("owner", Dictionary{{"id", 7}, {"name", "赵先生"}, {"phone", "13700000007"}});
+  order.set("remark", "易碎品，轻拿轻放");
   addThreeStops(order);
   return order;
 }
 
 void addThreeStops(Dictionary& order) {
-  const std::int64_t id = order["id"].integerValue();
   order.set("owner_confirmed", 0);
-  order.set("estimate_bill", Dictionary{{"base_price", 30},
-                                        {"distance", 12.6},
-                                        {"other_fee", 5},
-                                        {"total", 86.5},
-                                        {"remark", "易碎品，轻拿轻放"}});
-  platform::List stops{
-      stop(1, "上海市黄浦区人民广场", "上海市静安寺", 31.2231, 121.4454, "陈先生", 13911110001),
-      stop(2, "上海市静安寺", "上海市徐家汇", 31.1950, 121.4370, "刘女士", 13911110002),
-      stop(3, "上海市徐家汇", "上海虹桥火车站", 31.1942, 121.3203, "周先生", 13911110003)};
-  for (platform::Value& entry : stops) entry.mutableDictionary().set("order_id", id);
-  order.set("batch_orders", std::move(stops));
+  setStops(
+      order,
+      {stop(1, "上海市黄浦区人民广场", "上海市静安寺", 31.2231, 121.4454, "陈先生", 13911110001),
+       stop(2, "上海市静安寺", "上海市徐家汇", 31.1950, 121.4370, "刘女士", 13911110002),
+       stop(3, "上海市徐家汇", "上海虹桥火车站", 31.1942, 121.3203, kLastReceiver,
+            kLastReceiverPhone)});
+  Tariff::priceOrder(order, kThreeStopKilometres, order["other_fee"].doubleValue());
+}
+
+void addDirectStop(Dictionary& order) {
+  setStops(
+      order,
+      {stop(1, order["starting_address"].description(), order["destination_address"].description(),
+            order["destination_latitude"].doubleValue(),
+            order["destination_longitude"].doubleValue(), kLastReceiver, kLastReceiverPhone)});
 }
 
 Dictionary offeredOrder(std::int64_t id, std::string createdAt) {
   Dictionary order = freightOrder(id, 1, createdAt);
   order.set("order_start_time", std::move(createdAt));
-  order.set("total_cost", 77.5);
-  order.set("estimate_distance", 17.2);
   order.set("remark", "两箱水果，小心轻放");
+  order.set("owner_confirmed", 0);
   order.set("owner",
             Dictionary{{"id", 7}, {"name", "张先生"}, {"phone", "13500000000"}, {"portrait", ""}});
+  Tariff::priceOrder(order, kDirectKilometres, kTip);
+  addDirectStop(order);
   return order;
 }
 
 Dictionary passengerOrder(std::int64_t id, int status, std::string acceptedAt) {
   Dictionary order = freightOrder(id, status, acceptedAt);
+  order.set("type", kPassengerCar);
   order.set("order_start_time", acceptedAt);
   order.set("walker_accepted_at", std::move(acceptedAt));
-  order.set("estimate_distance", 17.3);
-  order.set("total_cost", 77.5);
-  order.set("estimate_bill", Dictionary{{"distance", 17.3}, {"other_fee", 5}, {"total", 77.5}});
   order.set("owner", Dictionary{{"id", 8},
                                 {"name", "刘女士"},
                                 {"phone", "13500000008"},
                                 {"portrait", ""},
                                 {"rating", 4}});
-  order.remove("bill");
+  Tariff::priceOrder(order, kDirectKilometres, kTip);
   return order;
 }
 
@@ -135,7 +147,6 @@ Dictionary rewardOrder(std::int64_t id, int status, double award) {
   Dictionary order = freightOrder(id, status, "2015-06-02 09:00:00");
   order.set("order_type", 10);
   order.set("award_price", award);
-  order.remove("bill");
   return order;
 }
 
@@ -151,7 +162,7 @@ constexpr platform::TimeInterval kAcceptedBeforeStart = 5 * 60;
 // order.
 void addTripDrivers(DispatchState& state) {
   Dictionary passengerDriver = walkerRecord(16, "13716000000", "吴师傅");
-  passengerDriver.set("type", 7);
+  passengerDriver.set("type", kPassengerCar);
   const Dictionary ride =
       passengerOrder(161, 3, timeText(platform::SystemClock().now() - kAcceptedBeforeStart));
   const std::pair<Driver, Dictionary> drivers[] = {
@@ -184,6 +195,7 @@ DispatchState initialState() {
       {.password = "123456", .walker = newcomerRecord(5, "13600000000")},
   };
   Dictionary finished = freightOrder(100, 8, "2015-05-20 15:30:00");
+  finished.set("bill", Tariff::agreedBill(finished));
   finished.set("walk_started_at", "2015-05-20 15:45:00");
   finished.set("walk_completed_at", "2015-05-20 16:20:00");
   for (Dictionary order : {threeStopOrder(101, 4, "2015-06-01 10:00:00"), finished}) {

@@ -26,6 +26,13 @@ namespace standin::DemoData {
 inline constexpr const char* kTimePattern = "yyyy-MM-dd HH:mm:ss";
 // Orders put on offer while the server runs are numbered from here.
 constexpr std::int64_t kFirstOfferedOrderId = 1001;
+// The car type of the passenger-style orders (the others are freight car type 1).
+constexpr std::int64_t kPassengerCar = 7;
+// The way from the People's Square to Hongqiao station, straight or by the three stops, and the
+// owners' tip: what the data set's orders are priced for (Tariff).
+constexpr double kDirectKilometres = 17.2;
+constexpr double kThreeStopKilometres = 22.5;
+constexpr double kTip = 5;
 
 // The state the server starts with.
 DispatchState initialState();
@@ -35,18 +42,23 @@ platform::Dictionary walkerRecord(std::int64_t id, std::string phone, std::strin
 // The record of a driver who has signed up and not completed his profile: not approved, without
 // name, plate, car description or city.
 platform::Dictionary newcomerRecord(std::int64_t id, std::string phone);
-// A freight order from the People's Square to Hongqiao station.
+// A freight order from the People's Square to Hongqiao station, priced by the tariff of its car
+// type for that way with the tip (its estimate), without stops.
 platform::Dictionary freightOrder(std::int64_t id, int status, std::string createdAt);
-// The same with its owner (赵先生), an estimated bill and three stops on the way, none delivered.
+// The same with its owner (赵先生), a remark and three stops on the way, none delivered.
 platform::Dictionary threeStopOrder(std::int64_t id, int status, std::string createdAt);
-// Gives an order the three stops above, none delivered, its estimated bill, and no owner's
-// confirmation yet.
+// Gives an order three stops on its way to Hongqiao station (静安寺 陈先生, 徐家汇 刘女士, Hongqiao
+// station 周先生), none delivered, prices it for that longer way and leaves it to its owner's
+// confirmation.
 void addThreeStops(platform::Dictionary& order);
-// A freight order on offer to every driver (no driver, status 1), made and started at `createdAt`,
-// with its owner.
+// Gives an order its one stop: from its start to its destination, received by 周先生.
+void addDirectStop(platform::Dictionary& order);
+// A freight order on offer to every driver (no driver, status 1), made and started at
+// `createdAt`, with its owner (张先生), a remark and its one stop, awaiting its owner's
+// confirmation.
 platform::Dictionary offeredOrder(std::int64_t id, std::string createdAt);
-// A passenger-style order from the People's Square to Hongqiao station, with its estimate and
-// owner, accepted at `acceptedAt` ("yyyy-MM-dd HH:mm:ss").
+// A passenger-style order (car type 7) from the People's Square to Hongqiao station, with its
+// estimate and owner, accepted at `acceptedAt` ("yyyy-MM-dd HH:mm:ss").
 platform::Dictionary passengerOrder(std::int64_t id, int status, std::string acceptedAt);
 // A reward order (order type 10) with that award.
 platform::Dictionary rewardOrder(std::int64_t id, int status, double award);

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "tools/standin-server/Tariff.h"
+
 using platform::Dictionary;
 using platform::List;
 using platform::Value;
@@ -45,8 +47,7 @@ ScriptedReply walkCompleted(DispatchState& state, const Dictionary& form) {
   return onDriversOrder(state, form, {kStarted}, [](Dictionary& order) {
     order.set("status", kCompleted);
     deliverAllStops(order);
-    Dictionary bill = order["estimate_bill"].dictionary();
-    bill.set("order_id", order["id"]);
+    const Dictionary bill = Tariff::agreedBill(order);
     order.set("bill", bill);
     return success(Dictionary{{"bill", bill}, {"order", order}});
   });

@@ -4,7 +4,8 @@
 // The driver's requests (his "walker_id" and "token", and an order of his; "4003" otherwise):
 //   "/walker/walk-started"      an order in state 3 or 4 moves to 5 (the trip has started);
 //   "/walker/walk-completed"    an order in state 5 moves to 7 (completed), every stop delivered;
-//                               the reply's data holds "bill" and "order";
+//                               the reply's data holds "bill" (its estimate: an order is paid
+//                               the price it was offered at) and "order";
 //   "/walker/order-terminated"  an order in state 2 to 5 moves to -1 (cancelled by the driver),
 //                               his reason kept as "cancel_reason".
 // An order that is not his (or unknown) is refused with kNoSuchOrder, one in a state that does

@@ -1,6 +1,7 @@
 #include "tools/standin-server/ListeningRoutes.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/Clock.h"
@@ -8,6 +9,8 @@
 #include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/FreightTripRoutes.h"
 #include "tools/standin-server/OrderRoutes.h"
+#include "tools/standin-server/ReportRoutes.h"
+#include "tools/standin-server/Tariff.h"
 
 using platform::Dictionary;
 using platform::List;
@@ -21,9 +24,10 @@ constexpr std::int64_t kPosted = 1;
 // A driver's order is open from its acceptance until it reaches its destination.
 constexpr std::int64_t kFirstOpenStatus = 2;
 constexpr std::int64_t kLastOpenStatus = 6;
-// What "/standin/offer-order" lets a scenario choose about the new order.
+// What "/standin/offer-order" lets a scenario choose about the new order, beside its way
+// ("estimate_distance") and tip ("other_fee"), from which the order is priced.
 constexpr const char* kOfferedFields[] = {"starting_address", "destination_address", "remark",
-                                          "total_cost",       "other_fee",           "type"};
+                                          "type"};
 
 std::string timeText(platform::Date date) {
   return platform::DateFormat::format(date, DemoData::kTimePattern);
@@ -76,6 +80,15 @@ ScriptedReply respondOrder(DispatchState& state, const Dictionary& form) {
   return success();
 }
 
+// The form's field when it names a figure that is not negative; the order's own without it;
+// none for anything else.
+std::optional<double> figureOf(const Dictionary& form, const Dictionary& order, const char* key) {
+  if (!form.contains(key)) return order[key].doubleValue();
+  const std::optional<double> given = numberOf(form[key]);
+  if (!given || *given < 0) return std::nullopt;
+  return given;
+}
+
 ScriptedReply offerOrder(DispatchState& state, const Dictionary& form) {
   std::int64_t id = DemoData::kFirstOfferedOrderId;
   for (const Dictionary& order : state.orders) id = std::max(id, order["id"].integerValue() + 1);
@@ -83,7 +96,18 @@ ScriptedReply offerOrder(DispatchState& state, const Dictionary& form) {
   for (const char* field : kOfferedFields) {
     if (form.contains(field)) order.set(field, form[field]);
   }
-  if (form["three_stops"].boolValue()) DemoData::addThreeStops(order);
+  if (form["three_stops"].boolValue()) {
+    DemoData::addThreeStops(order);
+  } else {
+    DemoData::addDirectStop(order);
+  }
+  const std::optional<double> kilometres = figureOf(form, order, "estimate_distance");
+  const std::optional<double> tip = figureOf(form, order, "other_fee");
+  if (!kilometres || !tip) {
+    return ScriptedReply::json(
+        Dictionary{{"error", "estimate_distance and other_fee are numbers, not negative"}}, 400);
+  }
+  Tariff::priceOrder(order, *kilometres, *tip);
   state.orders.push_back(order);
   return success(Dictionary{{"order_id", id}});
 }

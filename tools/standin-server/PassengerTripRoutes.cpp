@@ -10,6 +10,7 @@
 #include "tools/standin-server/DriverStep.h"
 #include "tools/standin-server/OrderRoutes.h"
 #include "tools/standin-server/ReportRoutes.h"
+#include "tools/standin-server/Tariff.h"
 
 using platform::Dictionary;
 using platform::Value;
@@ -47,10 +48,6 @@ double kilometresBetween(Position from, Position to) {
 
 double roundedToTenths(double value) {
   return std::round(value * 10) / 10;
-}
-
-double fareFor(double kilometres) {
-  return kBaseFare + std::max(0.0, kilometres - kBaseKilometres) * kFarePerKilometre;
 }
 
 // Adds the way from the last running position to the form's position.
@@ -99,29 +96,21 @@ ScriptedReply runningDetail(DispatchState& state, const Dictionary& form) {
   const bool started = order->contains("running_since");
   char minutes[32];
   std::snprintf(minutes, sizeof minutes, "%.1f", minutesDriven(*order));
-  return success(Dictionary{{"distance", kilometres},
-                            {"distance_cost", started ? fareFor(kilometres) : 0.0},
-                            {"loading_time", "0"},
-                            {"loading_cost", 0},
-                            {"running_time", minutes}});
+  return success(
+      Dictionary{{"distance", kilometres},
+                 {"distance_cost", started ? Tariff::distanceCost(*order, kilometres) : 0.0},
+                 {"loading_time", "0"},
+                 {"loading_cost", 0},
+                 {"running_time", minutes}});
 }
 
 ScriptedReply taxiCompleted(DispatchState& state, const Dictionary& form) {
   return driverStep(state, form, {kDriving}, [&form](Driver&, Dictionary& order) {
     drive(order, form);
     const double kilometres = roundedToTenths(order["running_distance"].doubleValue());
-    const double minutes = std::round(minutesDriven(order));
-    const double distanceCost = fareFor(kilometres);
-    const double timeCost = minutes * kFarePerMinute;
-    const double tip = order["other_fee"].doubleValue();
-    const Dictionary bill{{"id", order["id"]},
-                          {"order_id", order["id"]},
-                          {"distance", kilometres},
-                          {"walking_time", minutes},
-                          {"distance_cost", distanceCost},
-                          {"time_cost", timeCost},
-                          {"other_fee", tip},
-                          {"total", distanceCost + timeCost + tip}};
+    Dictionary bill = Tariff::bill(order, kilometres, std::round(minutesDriven(order)));
+    bill.set("id", order["id"]);
+    bill.set("order_id", order["id"]);
     order.set("status", kAtDestination);
     order.set("walk_completed_at", DemoData::timeText(now()));
     order.set("bill", bill);

@@ -6,24 +6,19 @@
 //   "/walker/walker-started"    an order in state 4 moves to 5 (the ride has started) and its
 //                               running figures start at the form's position;
 //   "/walker/taxi-completed"    an order in state 5 moves to 6 (at the destination) with its bill
-//                               made of the running figures and the tip; the reply's data holds
-//                               "bill" and "order".
+//                               of the way and the whole minutes driven, in the tariff of its car
+//                               type, and the tip; the reply's data holds "bill" and "order".
 // The refusals are DriverStep's.
 //
 // "/taxi/running-detail" ("order_id", "longitude", "latitude"; no driver pair) answers the
 // running figures of the order: the distance driven (each position adds its straight-line
 // distance from the one before), the minutes since the start (as text, as the server sends it)
-// and the fare so far: kBaseFare for the first kBaseKilometres, kFarePerKilometre after them.
+// and the fare for that distance in the tariff of its car type (Tariff).
 #pragma once
 
 #include "tools/standin-server/DispatchState.h"
 
 namespace standin {
-
-constexpr double kBaseFare = 14.0;
-constexpr double kBaseKilometres = 3.0;
-constexpr double kFarePerKilometre = 2.6;
-constexpr double kFarePerMinute = 0.5;
 
 void addPassengerTripRoutes(Routes& routes);
 

@@ -125,11 +125,20 @@ struct StandinServer::Impl {
     if (listener.joinable()) listener.join();
   }
 
-  void answer(const httplib::Request& request, httplib::Response& response) {
+  // The request as received, recorded.
+  RecordedRequest receive(const httplib::Request& request) {
     // The raw target keeps the path exactly as the client sent it.
-    const std::string path(pathOf(request.target));
-    const platform::Dictionary form = formOf(request);
-    record({request.method, path, form, request.get_header_value("Content-Type")});
+    RecordedRequest received{request.method, std::string(pathOf(request.target)), formOf(request),
+                             request.get_header_value("Content-Type")};
+    const std::lock_guard lock(mutex);
+    recorded.push_back(received);
+    return received;
+  }
+
+  void answer(const httplib::Request& request, const RecordedRequest& received,
+              httplib::Response& response) {
+    const std::string& path = received.path;
+    const platform::Dictionary& form = received.form;
     if (auto own = faults.answer(path, form)) return respond(response, *own);
     const std::optional<Fault> fault = faults.forPath(path);
     if (fault) {
@@ -156,11 +165,6 @@ struct StandinServer::Impl {
     }
     const bool cut = fault && fault->kind == Fault::Kind::Truncated;
     respond(response, cut ? Faults::truncated(*reply) : *reply);
-  }
-
-  void record(RecordedRequest request) {
-    const std::lock_guard lock(mutex);
-    recorded.push_back(std::move(request));
   }
 
   std::optional<ScriptedReply> replyFor(const httplib::Request& request, std::string_view path,
@@ -190,17 +194,21 @@ struct StandinServer::Impl {
   CloudServiceReplies cloud;
   DispatchData dispatch;
   Faults faults;
+  RequestLog log;
 };
 
 ScriptedReply ScriptedReply::json(const platform::Value& body, int status) {
   return {status, "application/json", platform::Json::write(body)};
 }
 
-StandinServer::StandinServer(int port) : impl_(std::make_unique<Impl>()) {
+StandinServer::StandinServer(int port, RequestLog log) : impl_(std::make_unique<Impl>()) {
   Impl& impl = *impl_;
+  impl.log = std::move(log);
   const httplib::Server::Handler handler = [&impl](const httplib::Request& request,
                                                    httplib::Response& response) {
-    impl.answer(request, response);
+    const RecordedRequest received = impl.receive(request);
+    impl.answer(request, received, response);
+    if (impl.log) impl.log(received, response.status);
   };
   impl.server.Get(kAnyPath, handler)
       .Post(kAnyPath, handler)

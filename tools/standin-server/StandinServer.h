@@ -5,7 +5,7 @@
 // empty body, except the geocoder's, the storage's and the store's, which get the defaults of
 // GeocodingReplies and CloudServiceReplies, and the dispatch server's, which DispatchData answers
 // from its drivers and orders. A fault switched on for a path (Faults) comes before all of them.
-// Every request is recorded.
+// Every request is recorded, and told to the log given, if any, once answered.
 //
 //   StandinServer server;                       // accepting once constructed, port chosen freely
 //   server.script("/walker/login", {200, "application/json", R"({"success":1})"});
@@ -16,6 +16,7 @@
 // belong to the owning thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,11 +44,15 @@ struct RecordedRequest {
   std::string contentType;
 };
 
+// Told of each request once it is answered, on one of the server's threads: the request and the
+// reply's HTTP status (below 0 when the connection was closed without a reply).
+using RequestLog = std::function<void(const RecordedRequest& request, int status)>;
+
 class StandinServer final {
  public:
   // Starts listening on 127.0.0.1; port 0 picks a free one. Returns once connections are
   // accepted; throws std::runtime_error when the port cannot be bound.
-  explicit StandinServer(int port = 0);
+  explicit StandinServer(int port = 0, RequestLog log = {});
   ~StandinServer();
   StandinServer(const StandinServer&) = delete;
   StandinServer& operator=(const StandinServer&) = delete;

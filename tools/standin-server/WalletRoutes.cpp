@@ -1,10 +1,10 @@
 #include "tools/standin-server/WalletRoutes.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "tools/standin-server/Money.h"
 #include "tools/standin-server/ServedOrders.h"
 #include "tools/standin-server/SessionRoutes.h"
 
@@ -19,23 +19,18 @@ bool isRefused(const Dictionary& transfer) {
   return transfer["status"].integerValue() < 0;
 }
 
-double balanceOf(const DispatchState& state, std::int64_t walkerId) {
-  double balance = 0;
+// In cents: fares and withdrawals are money with two decimals, so the balance is exact.
+std::int64_t balanceOf(const DispatchState& state, std::int64_t walkerId) {
+  std::int64_t balance = 0;
   for (const Value& order : state.ordersOf(walkerId)) {
-    if (ServedOrders::isFinished(order)) balance += ServedOrders::fareOf(order);
+    if (ServedOrders::isFinished(order)) balance += Money::cents(ServedOrders::fareOf(order));
   }
   for (const Dictionary& transfer : state.transfers) {
     if (transfer["walker_id"].integerValue() == walkerId && !isRefused(transfer)) {
-      balance -= transfer["trans_price"].doubleValue();
+      balance -= Money::cents(transfer["trans_price"].doubleValue());
     }
   }
   return balance;
-}
-
-std::string twoDecimals(double amount) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", amount);
-  return text;
 }
 
 // A refusal that tells the driver why.
@@ -55,7 +50,7 @@ ScriptedReply paymentList(DispatchState& state, const Dictionary& form) {
                                      {"updated_at", ServedOrders::updatedAt(order)},
                                      {"owner", state.ownerOf(order.dictionary())}});
   }
-  return success(Dictionary{{"balance", twoDecimals(balanceOf(state, driver->id()))},
+  return success(Dictionary{{"balance", Money::text(balanceOf(state, driver->id()))},
                             {"payments", std::move(payments)}});
 }
 
@@ -81,16 +76,14 @@ ScriptedReply createTransfer(DispatchState& state, const Dictionary& form) {
   Driver* driver = state.signedIn(form);
   if (driver == nullptr) return refusal(kLoginExpired);
   if (driver->account.empty()) return refusalWithMessage(kNoAccount, "未绑定支付宝账号");
-  const double amount = platform::doubleValueOfText(textOf(form["trans_price"]));
-  if (!(amount > 0)) return refusalWithMessage(kBadAmount, "提现金额不正确");
-  if (amount > balanceOf(state, driver->id()) + 1e-9) {
-    return refusalWithMessage(kNoFunds, "余额不足");
-  }
+  const std::optional<std::int64_t> amount = Money::parse(textOf(form["trans_price"]));
+  if (!amount || *amount <= 0) return refusalWithMessage(kBadAmount, "提现金额不正确");
+  if (*amount > balanceOf(state, driver->id())) return refusalWithMessage(kNoFunds, "余额不足");
   if (!takeCode(state, *driver, form)) return refusalWithMessage(kWrongCode, "验证码错误");
   Dictionary transfer{{"id", state.nextTransferId++},
                       {"walker_id", driver->id()},
                       {"status", 1},
-                      {"trans_price", amount},
+                      {"trans_price", Money::amount(*amount)},
                       {"account", driver->account["alipay_account"]},
                       {"account_name", driver->account["account_name"]},
                       {"updated_at", timestampNow()}};

@@ -6,7 +6,8 @@
 //                                 out for the driver's phone with its code);
 //   "//payment/ali-create-trans"  a withdrawal, status 1, refused with an "error_message" for no
 //                                 bound account (kNoAccount), an amount that is not a positive
-//                                 number (kBadAmount) or above the balance (kNoFunds), or a code
+//                                 sum of money with at most two decimals (kBadAmount: "1.234",
+//                                 "-5", "5元") or above the balance (kNoFunds), or a code
 //                                 as for the binding ("4008");
 //   "//payment/ali-trans-history" his withdrawals, newest first;
 // and "/standin/transfer-status" ("id", "status"), which moves a withdrawal on as a review would.

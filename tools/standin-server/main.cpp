@@ -6,6 +6,9 @@
 // The script file maps paths to replies; a body that is not text is sent as its JSON:
 //   {"/walker/login": {"status": 200, "contentType": "application/json", "body": {"success": 1}}}
 // Each --fault switches a fault on from the start, with the form "/standin/fault" takes (Faults).
+// Each request is written to the standard output once answered, a line each, as the server
+// received it, with the reply's status (the form's password hidden):
+//   POST /walker/login 200 {"phone":"13800000000","password":"***","version":"1.0"}
 #include <pthread.h>
 
 #include <charconv>
@@ -13,6 +16,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -96,6 +100,17 @@ void switchFaultsOn(const std::vector<std::string>& faults, standin::StandinServ
   }
 }
 
+// Request lines come from several server threads: each is written whole.
+void writeRequest(const standin::RecordedRequest& request, int status) {
+  static std::mutex writing;
+  platform::Dictionary form = request.form;
+  if (form.contains("password")) form.set("password", "***");
+  const std::string shown = status < 0 ? "(no reply)" : std::to_string(status);
+  const std::lock_guard lock(writing);
+  std::cout << request.method << ' ' << request.path << ' ' << shown << ' '
+            << platform::Json::write(form) << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +129,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   try {
-    standin::StandinServer server(options->port);
+    standin::StandinServer server(options->port, writeRequest);
     if (!options->scriptFile.empty()) loadScript(options->scriptFile, server);
     switchFaultsOn(options->faults, server);
     std::cout << "standin-server listening on " << server.baseUrl() << std::endl;

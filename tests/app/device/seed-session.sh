@@ -4,11 +4,25 @@
 # next start of varlo logs him in again at once. With his driver id and token, the session also
 # holds "walker_id" and "kAccessTokenKey", as a run that had logged in keeps them (a token the
 # server no longer takes stands for an expired login). The stored user defaults are replaced.
-# Usage: seed-session.sh <phone> <password> [<walker id> <token>]
+# The data folder is then a phone on which the application ran before: the answer to its question
+# to locate is stored too, "allow" unless --location says "deny", or "ask" to leave the question
+# unanswered.
+# Usage: seed-session.sh [--location allow|deny|ask] <phone> <password> [<walker id> <token>]
 # The data folder is $VARLO_DATA_DIR, else ~/.local/share/varlo, as for varlo itself.
 set -eu
+usage="usage: seed-session.sh [--location allow|deny|ask] <phone> <password> [<walker id> <token>]"
+location=allow
+if [ "${1:-}" = "--location" ]; then
+  [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+  location=$2
+  shift 2
+fi
+case "$location" in
+  allow|deny|ask) ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
 if [ $# -ne 2 ] && [ $# -ne 4 ]; then
-  echo "usage: seed-session.sh <phone> <password> [<walker id> <token>]" >&2
+  echo "$usage" >&2
   exit 2
 fi
 case "${3:-0}" in
@@ -41,3 +55,11 @@ if [ $# -eq 4 ]; then
 fi
 plist "$preferences/defaults.plist" "$defaults"
 plist "$preferences/credentials.plist" "$credentials"
+
+# The device keeps the answer in this file, as one word (platform/device/LocationPermissionStore).
+permission="$preferences/device-location-permission"
+if [ "$location" = ask ]; then
+  rm -f "$permission"
+else
+  echo "$location" >"$permission"
+fi

@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"TapQuotedTitle", "  tap  \"Log in\" ", command::Tap{"Log in"}},
         ParseCase{"TypeKeepsSpaces", "type phone 138 0013", command::Type{"phone", "138 0013"}},
         ParseCase{"TypeQuotedPlaceholder", "type \"手 机\" 13800", command::Type{"手 机", "13800"}},
+        ParseCase{"Clear", "clear \"手 机\"", command::Clear{"手 机"}},
         ParseCase{"RowOnly", "row 3", command::Row{"", 0, 3}},
         ParseCase{"SectionAndRow", "row 1 2", command::Row{"", 1, 2}},
         ParseCase{"NamedTable", "row orders 1 2", command::Row{"orders", 1, 2}},
@@ -105,12 +106,40 @@ TEST_P(ParseErrorTest, RefusesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ParseErrorTest,
                          ::testing::Values("dance", "Tap x", "tap", "type phone", "row", "row a b",
-                                           "row -1", "row 1 2 3", "push [1]", "push {",
+                                           "row -1", "row 1 2 3", "push [1]", "push {", "clear",
                                            "position 91 0", "position 1", "wait -1", "wait soon",
                                            "back now", "expect", "expect x -2", "gone", "gone x -1",
                                            "server", "server a [1]", "server a {", "gpx", "gpx a 0",
                                            "gpx a fast", "location", "location maybe", "network",
                                            "network up"));
+
+struct JsonErrorCase {
+  const char* line;
+  const char* error;
+};
+
+class JsonErrorTest : public ::testing::TestWithParam<JsonErrorCase> {};
+
+// A mistake in a notification or a form is told where it is, not answered with the usage alone.
+TEST_P(JsonErrorTest, SaysWhatIsWrongWithTheJson) {
+  EXPECT_EQ(CommandInterpreter::parse(GetParam().line).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, JsonErrorTest,
+    ::testing::Values(
+        JsonErrorCase{R"(push {"msgCode": 2001,})",
+                      "push: no JSON object: parse error at line 1, column 18: syntax error while "
+                      "parsing object key - unexpected '}'; expected string literal"},
+        JsonErrorCase{R"(push {"msgCode": 2001)",
+                      "push: no JSON object: parse error at line 1, column 17: syntax error while "
+                      "parsing object - unexpected end of input; expected '}'"},
+        JsonErrorCase{"push [1]", "push: a JSON object is needed, not a list"},
+        JsonErrorCase{"push", "usage: push <JSON object>"},
+        JsonErrorCase{R"(server standin/offer-order {remark: 1})",
+                      "server: no JSON object: parse error at line 1, column 2: syntax error while "
+                      "parsing object key - invalid literal; last read: '{r'; expected string "
+                      "literal"}));
 
 // ---- Acting on the screen
 
@@ -256,6 +285,48 @@ TEST_F(PerformTest, BackAndBarItemsActOnTheNavigationBar) {
   EXPECT_EQ(CommandInterpreter::perform(command::Back{}), "");
   EXPECT_EQ(navigation->topViewController(), home);
   EXPECT_THAT(CommandInterpreter::perform(command::Back{}), HasSubstr("no back button"));
+}
+
+// A screen at the root of its stack may have a left bar button of its own (a portrait that opens
+// the order's details): back is not that button.
+TEST_F(PerformTest, BackWithoutABackButtonTapsNothing) {
+  auto root = ViewController::create();
+  int opened = 0;
+  root->navigationItem().setLeftBarButtonItem(BarButtonItem::create(
+      "详情", BarButtonItemStyle::Plain, [&opened](BarButtonItem&) { ++opened; }));
+  window_->setRootViewController(NavigationController::create(root));
+
+  EXPECT_EQ(CommandInterpreter::perform(command::Back{}),
+            "the navigation bar shows no back button (tap names a bar button)");
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(CommandInterpreter::perform(command::Tap{"详情"}), "");
+  EXPECT_EQ(opened, 1);
+}
+
+// A wrong digit is mended by clearing the field and typing it anew, as with the delete key: the
+// field's delegate is asked for each character.
+TEST_F(PerformTest, ClearEmptiesAFieldOfTheScreenOrOfTheAlert) {
+  auto phone = add(TextField::create({20, 100, 200, 30}), "phone");
+  phone->setPlaceholder("手机号");
+  ASSERT_EQ(CommandInterpreter::perform(command::Type{"phone", "138001"}), "");
+  EXPECT_EQ(CommandInterpreter::perform(command::Clear{"phone"}), "");
+  EXPECT_EQ(phone->text(), "");
+  EXPECT_EQ(CommandInterpreter::perform(command::Clear{"手机号"}), "") << "already empty";
+  ASSERT_EQ(CommandInterpreter::perform(command::Type{"手机号", "13800"}), "");
+  EXPECT_EQ(phone->text(), "13800");
+  EXPECT_THAT(CommandInterpreter::perform(command::Clear{"nowhere"}), HasSubstr("no field"));
+  auto code = add(TextField::create({20, 140, 200, 30}), "code");
+  code->setText("12");
+  code->setEnabled(false);
+  EXPECT_THAT(CommandInterpreter::perform(command::Clear{"code"}), HasSubstr("takes no typing"));
+  EXPECT_EQ(code->text(), "12");
+
+  auto alert = AlertView::create("取消理由(必填)", "", {}, "取消", {"OK"});
+  alert->setAlertViewStyle(AlertViewStyle::PlainTextInput);
+  alert->show();
+  ASSERT_EQ(CommandInterpreter::perform(command::Type{"0", "路上堵车"}), "");
+  EXPECT_EQ(CommandInterpreter::perform(command::Clear{"0"}), "");
+  EXPECT_EQ(alert->textFieldAtIndex(0)->text(), "");
 }
 
 class PushRecorder final : public ApplicationDelegate {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -144,6 +147,37 @@ TEST_F(DeviceTest, ServerGivesUpWhenNoAnswerComes) {
   EXPECT_EQ(device_.execute("server silent"), Device::Status::Failed);
   EXPECT_THAT(now() - start, DoubleNear(Device::kServerTimeoutSeconds, Device::kSliceSeconds));
   EXPECT_EQ(err_.str(), "error: the server did not answer silent\n");
+}
+
+// At the terminal a ticking clock prints just the line that moved, every few seconds, and the
+// device shows its prompt while it waits; any other change still prints the whole screen.
+TEST_F(DeviceTest, AtTheTerminalAClockPrintsOnlyTheLineThatMoved) {
+  auto clock = addLabel("30:00", "clock");
+  int left = 1800;
+  std::function<void()> tick = [&] {
+    --left;
+    clock->setText(std::to_string(left / 60) + ":" + std::to_string(left % 60));
+    RunLoop::main().postAfter(1, tick);
+  };
+  RunLoop::main().postAfter(1, tick);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string typed = "wait 11.5\ntap later\nwait 2.5\nquit\n";
+  ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  close(fds[1]);
+
+  EXPECT_EQ(device_.runTerminal(fds[0]), 0);
+  close(fds[0]);
+  const std::string printed = out_.str();
+  EXPECT_THAT(printed, ::testing::StartsWith("--------\nLabel [greeting] \"Hello\"\n"));
+  EXPECT_EQ(count(printed, "--------"), 2u) << "the first screen, then the greeting's change\n"
+                                            << printed;
+  EXPECT_EQ(count(printed, "~ Label [clock] "), 2u) << "after 5 and 10 s\n" << printed;
+  EXPECT_THAT(printed, HasSubstr("~ Label [clock] \"29:55\"\n~ Label [clock] \"29:50\"\n"));
+  EXPECT_THAT(printed, HasSubstr("Label [clock] \"30:00\"\n> ")) << "the prompt follows the screen";
+  EXPECT_THAT(printed, HasSubstr("\"Changed\""));
+  EXPECT_THAT(printed, EndsWith("> "));
+  EXPECT_EQ(err_.str(), "");
 }
 
 TEST_F(DeviceTest, AScriptRunsToQuitOrItsEnd) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "platform/location/LocationSource.h"
 #include "tests/platform/foundation/TestFiles.h"
@@ -33,6 +34,20 @@ TEST_F(LocationPermissionStoreTest, AnAnswerGivenInOneRunHoldsInTheNext) {
     store_.restore();
     EXPECT_EQ(LocationSource::shared().authorization(), answer);
   }
+}
+
+// tests/app/device/seed-session.sh stores the answer of a phone that ran before by its word.
+TEST_F(LocationPermissionStoreTest, TheFileHoldsTheAnswerAsAWord) {
+  std::ofstream(folder_.path() / "permission") << "allow\n";
+  store_.restore();
+  EXPECT_EQ(LocationSource::shared().authorization(), AuthorizationStatus::AuthorizedAlways);
+
+  LocationSource::shared().setAuthorization(AuthorizationStatus::Denied);
+  store_.save();
+  std::ifstream saved(folder_.path() / "permission");
+  std::string word;
+  saved >> word;
+  EXPECT_EQ(word, "deny");
 }
 
 TEST_F(LocationPermissionStoreTest, AQuestionNotYetAnsweredKeepsTheEarlierAnswer) {

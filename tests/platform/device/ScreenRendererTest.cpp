@@ -55,7 +55,7 @@ TEST_F(ScreenRendererTest, WritesWhatEachShownViewSays) {
             "TextField [phone] placeholder \"手机号\"\n"
             "TextField [password] \"••••\"\n"
             "Switch [remember] on\n"
-            "Image [photo] (image)\n"
+            "Image [photo] photo 2x2\n"
             "View [panel]\n"
             "  Label \"two\\nlines\"\n");
 }
@@ -162,6 +162,33 @@ TEST_F(ScreenRendererTest, TheLastTextReadAloudEndsTheScreenUntilTheNext) {
   EXPECT_EQ(ScreenRenderer::render(), "Label \"Hello\"\nSpeech \"出发地,虹桥\"\n");
   speech::SpeechCaption::reset();
   EXPECT_EQ(ScreenRenderer::render(), "Label \"Hello\"\n");
+}
+
+// A photo picked or downloaded has no name: it reads as its size, also in a cell without text.
+TEST_F(ScreenRendererTest, APhotoReadsAsItsSize) {
+  const auto photo = Image::create({640, 480}, Color::black());
+  auto slot = Button::create(ButtonType::Custom);
+  slot->setFrame({0, 0, 100, 80});
+  slot->setBackgroundImage(photo, ControlState::Normal);
+  add(slot, "portrait");
+  auto source = std::make_shared<test::ListSource>(std::vector<std::string>{""});
+  auto table = addTable(source, "slots");
+  table->reloadData();
+  auto cell = table->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+  ASSERT_NE(cell, nullptr);
+  cell->contentView()->addSubview(ImageView::create({0, 0, 60, 40}));
+  dynamic_cast<ImageView&>(*cell->contentView()->subviews().back())
+      .setImage(Image::create({64, 48}, Color::black()));
+
+  EXPECT_THAT(ScreenRenderer::render(), HasSubstr("Button [portrait] photo 640x480\n"));
+  EXPECT_THAT(ScreenRenderer::render(), HasSubstr("  [0, 0] photo 64x48\n"));
+}
+
+TEST_F(ScreenRendererTest, TheLastAddressOpenedEndsTheScreen) {
+  addLabel("关于我们");
+  EXPECT_EQ(ScreenRenderer::render(), "Label \"关于我们\"\n");
+  Application::shared().openURL("http://www.example.com");
+  EXPECT_EQ(ScreenRenderer::render(), "Label \"关于我们\"\nOpened \"http://www.example.com\"\n");
 }
 
 TEST_F(ScreenRendererTest, SaysSoWhenThereIsNoWindow) {
