@@ -1,4 +1,4 @@
-#include "app/WholeApplication.h"
+#include "varlo/WholeApplication.h"
 
 #include "account/AccountClasses.h"
 #include "app/StartupSeams.h"
