@@ -22,6 +22,7 @@
 #include "app/model/Order.h"
 #include "app/model/Walker.h"
 #include "app/store/DbFile.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/ViewController.h"
 
@@ -53,6 +54,9 @@ class LoginUtil final {
   // "islogin" YES), and saves the defaults. A field the record lacks leaves its key absent.
   static void addLoginInfo(Walker& walker);
   static void removeLoginInfo();
+  // The session keys that hold the driver's secrets. The varlo executable names them to user
+  // defaults at start, which keeps them in its owner-only credential file.
+  static platform::UserDefaults::Keys credentialKeys() { return {"password", "kAccessTokenKey"}; }
   // Hides the loading overlay and pushes "ListeningOrderVC" (animated) onto the main navigation.
   static void jumpToSuccessfromView(const Screen& from);
 

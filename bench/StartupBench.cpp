@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/WholeApplication.h"
 #include "bench/ClosedPort.h"
 #include "bench/PairedRun.h"
 #include "platform/device/ScreenRenderer.h"
@@ -24,6 +23,7 @@
 #include "tests/platform/foundation/ScopedEnvironment.h"
 #include "tests/platform/foundation/ScopedSettings.h"
 #include "tests/platform/foundation/TestFiles.h"
+#include "varlo/WholeApplication.h"
 
 extern char** environ;
 

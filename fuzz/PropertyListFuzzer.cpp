@@ -33,6 +33,9 @@ constexpr const char* kKeys[] = {
     "islogin",         "type",        "main_order_state", "kInstanceIdentifierKey",
     "kDeviceTokenKey", "missing"};
 
+// The keys the application keeps in the credential file, so that both files' readings run.
+const UserDefaults::Keys kCredentialKeys{"password", "kAccessTokenKey"};
+
 void readEveryKey(const UserDefaults& defaults) {
   auto readKey = [&defaults](std::string_view key) {
     fuzzing::readBack(defaults.objectForKey(key));
@@ -55,11 +58,11 @@ class Files final {
                                     folder_.path() / "credentials.plist"};
     writeBytes(paths.defaults, bytes);
     writeBytes(paths.credentials, bytes);
-    UserDefaults defaults(paths);
+    UserDefaults defaults(paths, kCredentialKeys);
     readEveryKey(defaults);
     defaults.setObject("13800000000", "phoneNumber");
     defaults.synchronize();
-    readEveryKey(UserDefaults(paths));
+    readEveryKey(UserDefaults(paths, kCredentialKeys));
   }
 
   void loadSoundSet(const std::string& bytes) const {

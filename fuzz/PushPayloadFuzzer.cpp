@@ -21,7 +21,6 @@
 
 #include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
-#include "app/WholeApplication.h"
 #include "app/model/CommonTools.h"
 #include "app/model/Order.h"
 #include "app/net/AFNHelper.h"
@@ -40,6 +39,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "tests/platform/foundation/TestFiles.h"
+#include "varlo/WholeApplication.h"
 
 namespace {
 

@@ -4,15 +4,11 @@
 #include <cstddef>
 
 #include "app/store/LocalFile.h"
-#include "app/store/OrderTable.h"
 #include "app/store/SqlText.h"
 
 using platform::Value;
 
 namespace {
-
-// allField() places the order table's columns up to "walker_arrived_at".
-constexpr std::size_t kAllFieldCount = 39;
 
 bool arePlainNames(const std::vector<std::string>& names) {
   return std::all_of(names.begin(), names.end(),
@@ -73,7 +69,7 @@ DbFile& DbFile::sharedInstance() {
 
 void DbFile::initialize() {
   int position = 0;
-  for (std::string_view field : OrderTable::columns().first(kAllFieldCount)) {
+  for (std::string_view field : kAllFieldNames) {
     allField_.set(field, std::to_string(++position));
   }
 }

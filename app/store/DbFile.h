@@ -15,6 +15,7 @@
 // background cache rewrite never makes these statements fail. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,8 +39,22 @@ class DbFile final {
   DbFile(const DbFile&) = delete;
   DbFile& operator=(const DbFile&) = delete;
 
-  // The first 39 columns of "orderTable" after its row key, each mapped to its 1-based position
-  // as text ("1" to "39"). Only searchKeyValue() reads it.
+  // The columns that allField() places, in order: the first 39 columns of "orderTable" after its
+  // row key.
+  // clang-format off
+  static constexpr std::array<std::string_view, 39> kAllFieldNames = {
+      "bill_created_at", "destination_address", "destination_latitude", "destination_longitude",
+      "bill_base_miles", "base_price", "distance_cost", "bill_free_loading_minute", "bill_distance",
+      "bill_id", "bill_loading_cost", "bill_loading_time", "bill_loading_time_unit", "order_id",
+      "other_fee", "owner_id", "price_per_kilometer", "price_per_loading_time_unit",
+      "price_per_minute", "bill_remark", "time_cost", "bill_total", "walker_id", "walking_time",
+      "order_created_at", "estimate_bill_distance", "payment_mode", "rating", "status", "type",
+      "walk_completed_at", "walk_started_at", "walker_car_num", "walker_name", "walker_portrait",
+      "walker_phone", "walker_rating", "walker_accepted_at", "walker_arrived_at"};
+  // clang-format on
+
+  // Each of kAllFieldNames mapped to its 1-based position as text ("1" to "39"). Only
+  // searchKeyValue() reads it.
   const platform::Dictionary& allField() const { return allField_; }
 
   std::string dataFilePath() const;

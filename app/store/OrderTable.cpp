@@ -1,5 +1,6 @@
 #include "app/store/OrderTable.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -148,6 +149,9 @@ constexpr auto kColumnNames = [] {
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = kColumns[i].name;
   return names;
 }();
+// DbFile's allField() finds its columns by their position in this table.
+static_assert(std::ranges::equal(DbFile::kAllFieldNames,
+                                 std::span(kColumnNames).first<DbFile::kAllFieldNames.size()>()));
 
 constexpr std::string_view kLocationColumns[] = {"name",
                                                  "startLattitude",

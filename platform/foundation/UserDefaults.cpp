@@ -12,10 +12,6 @@ namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
 
-bool isCredentialKey(std::string_view key) {
-  return key == "password" || key == "kAccessTokenKey";
-}
-
 Dictionary readDictionary(const std::filesystem::path& path) {
   std::optional<Value> contents = PropertyList::readFile(path);
   if (!contents || !contents->isDictionary()) return {};
@@ -33,6 +29,11 @@ std::unique_ptr<UserDefaults>& standardInstance() {
   return instance;
 }
 
+UserDefaults::Keys& namedCredentialKeys() {
+  static UserDefaults::Keys keys;
+  return keys;
+}
+
 }  // namespace
 
 UserDefaults::Paths UserDefaults::defaultPaths() {
@@ -40,17 +41,23 @@ UserDefaults::Paths UserDefaults::defaultPaths() {
   return {folder / "defaults.plist", folder / "credentials.plist"};
 }
 
+void UserDefaults::setCredentialKeys(Keys keys) {
+  namedCredentialKeys() = std::move(keys);
+}
+
 UserDefaults& UserDefaults::standard() {
   std::unique_ptr<UserDefaults>& instance = standardInstance();
-  if (!instance) instance = std::make_unique<UserDefaults>(defaultPaths());
+  if (!instance) instance = std::make_unique<UserDefaults>(defaultPaths(), namedCredentialKeys());
   return *instance;
 }
 
 void UserDefaults::resetStandard(std::optional<Paths> paths) {
-  standardInstance() = paths ? std::make_unique<UserDefaults>(std::move(*paths)) : nullptr;
+  standardInstance() =
+      paths ? std::make_unique<UserDefaults>(std::move(*paths), namedCredentialKeys()) : nullptr;
 }
 
-UserDefaults::UserDefaults(Paths paths) : paths_(std::move(paths)) {
+UserDefaults::UserDefaults(Paths paths, Keys credentialKeys)
+    : paths_(std::move(paths)), credential_keys_(std::move(credentialKeys)) {
   // Each file is trusted only for its own keys, so a credential never migrates by accident.
   for (const auto& [key, value] : readDictionary(paths_.defaults)) {
     if (!isCredentialKey(key)) values_.set(key, value);

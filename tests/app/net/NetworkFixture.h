@@ -36,8 +36,7 @@ class NetworkFixture : public platform::MainLoopFixture {
 
   void SetUp() override {
     MainLoopFixture::SetUp();
-    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+    openDefaults();
     platform::ui::Application::shared().reset();
     window_ = platform::ui::Window::create();  // after the reset, which forgets windows
     window_->setRootViewController(platform::ui::ViewController::create());
@@ -54,6 +53,7 @@ class NetworkFixture : public platform::MainLoopFixture {
     VLNetworkManager::sessionManager().setTransport(nullptr);
     VLQNCloudManager::setTransport(nullptr);
     platform::ui::Application::shared().reset();
+    platform::UserDefaults::setCredentialKeys({});
     platform::UserDefaults::resetStandard();
     MainLoopFixture::TearDown();
     // Read again from the real resources once the environment is put back.
@@ -80,6 +80,11 @@ class NetworkFixture : public platform::MainLoopFixture {
   }
 
   platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
+  // User defaults read afresh from the test's files.
+  void openDefaults() {
+    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
+        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
+  }
   std::shared_ptr<platform::ui::View> rootView() const {
     return window_->rootViewController()->view();
   }

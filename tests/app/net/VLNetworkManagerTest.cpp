@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LoginUtil.h"
 #include "platform/net/Reachability.h"
 #include "tests/app/net/NetworkFixture.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -448,6 +449,9 @@ TEST_F(PipelineTest, ALoginThatCannotBeSentFailsWithTheTransportError) {
 }
 
 TEST_F(PipelineTest, ALoginKeepsThePasswordOnlyInTheCredentialStore) {
+  // User defaults as the varlo executable opens them, with the application's credential keys.
+  platform::UserDefaults::setCredentialKeys(LoginUtil::credentialKeys());
+  openDefaults();
   VLNetworkManager::loginWithUserName("13900000000", "pa55word", onSuccess(), onFailure());
   answer(0, loginReply("tok-123"));
 

@@ -23,19 +23,24 @@ using testing::writeBytes;
 
 class UserDefaultsTest : public ::testing::Test {
  protected:
-  void TearDown() override { UserDefaults::resetStandard(); }
+  void TearDown() override {
+    UserDefaults::setCredentialKeys({});
+    UserDefaults::resetStandard();
+  }
 
   // In a folder that does not exist yet: synchronize makes it.
   UserDefaults::Paths paths() const {
     return {folder_.path() / "Preferences" / "defaults.plist",
             folder_.path() / "Preferences" / "credentials.plist"};
   }
+  // The files at paths(), with "password" and "kAccessTokenKey" kept as credentials.
+  UserDefaults open() const { return UserDefaults(paths(), {"password", "kAccessTokenKey"}); }
 
   TempFolder folder_;
 };
 
 TEST_F(UserDefaultsTest, PersistsEveryKindAcrossAReloadOnlyWhenSynchronized) {
-  UserDefaults defaults(paths());
+  UserDefaults defaults = open();
   defaults.setObject("13800000000", "phoneNumber");
   defaults.setInteger(42, "walker_id");
   defaults.setDouble(2.5, "ratio");
@@ -46,7 +51,7 @@ TEST_F(UserDefaultsTest, PersistsEveryKindAcrossAReloadOnlyWhenSynchronized) {
   ASSERT_TRUE(defaults.synchronize());
   defaults.setObject("later", "unsynchronized");
 
-  const UserDefaults reloaded(paths());
+  const UserDefaults reloaded = open();
   EXPECT_EQ(reloaded.stringForKey("phoneNumber"), "13800000000");
   EXPECT_TRUE(reloaded.objectForKey("walker_id").isInteger());
   EXPECT_EQ(reloaded.integerForKey("walker_id"), 42);
@@ -60,12 +65,12 @@ TEST_F(UserDefaultsTest, PersistsEveryKindAcrossAReloadOnlyWhenSynchronized) {
 }
 
 TEST_F(UserDefaultsTest, StoredNoIsPresent) {
-  UserDefaults defaults(paths());
+  UserDefaults defaults = open();
   defaults.setBool(false, "islogin");
   EXPECT_FALSE(defaults.objectForKey("islogin").isAbsent());
   ASSERT_TRUE(defaults.synchronize());
 
-  const UserDefaults reloaded(paths());
+  const UserDefaults reloaded = open();
   EXPECT_FALSE(reloaded.objectForKey("islogin").isAbsent());
   EXPECT_FALSE(reloaded.boolForKey("islogin"));
 }
@@ -111,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedReadCase{"list", List{1}, 0, false, 0.0, ""}));
 
 TEST_F(UserDefaultsTest, CredentialsLiveOnlyInTheOwnerOnlyCredentialFile) {
-  UserDefaults defaults(paths());
+  UserDefaults defaults = open();
   defaults.setObject("13800000000", "phoneNumber");
   defaults.setObject("s3cret-pass", "password");
   defaults.setObject("tok-123", "kAccessTokenKey");
@@ -128,10 +133,33 @@ TEST_F(UserDefaultsTest, CredentialsLiveOnlyInTheOwnerOnlyCredentialFile) {
   EXPECT_EQ(permissions(paths().defaults), 0600u);
   EXPECT_EQ(permissions(paths().credentials), 0600u);
 
-  const UserDefaults reloaded(paths());
+  const UserDefaults reloaded = open();
   EXPECT_EQ(reloaded.dictionaryRepresentation().keys(),
             (std::vector<std::string>{"phoneNumber", "password", "kAccessTokenKey"}));
   EXPECT_EQ(reloaded.stringForKey("kAccessTokenKey"), "tok-123");
+}
+
+TEST_F(UserDefaultsTest, WithoutCredentialKeysEveryKeyLivesInTheDefaultsFile) {
+  UserDefaults defaults(paths());
+  defaults.setObject("s3cret-pass", "password");
+  ASSERT_TRUE(defaults.synchronize());
+
+  EXPECT_THAT(readBytes(paths().defaults), HasSubstr("s3cret-pass"));
+  EXPECT_THAT(readBytes(paths().credentials), Not(HasSubstr("s3cret-pass")));
+  EXPECT_EQ(UserDefaults(paths()).stringForKey("password"), "s3cret-pass");
+}
+
+TEST_F(UserDefaultsTest, TheSharedInstanceKeepsApartTheKeysNamedBeforeItIsMade) {
+  UserDefaults::setCredentialKeys({"pin"});
+  UserDefaults::resetStandard(paths());
+  UserDefaults::standard().setObject("4711", "pin");
+  UserDefaults::standard().setObject("13800000000", "phoneNumber");
+  ASSERT_TRUE(UserDefaults::standard().synchronize());
+
+  EXPECT_THAT(readBytes(paths().defaults), Not(HasSubstr("4711")));
+  EXPECT_THAT(readBytes(paths().credentials), HasSubstr("4711"));
+  UserDefaults::resetStandard(paths());
+  EXPECT_EQ(UserDefaults::standard().stringForKey("pin"), "4711") << "found where it was written";
 }
 
 class UserDefaultsCorruptFile : public UserDefaultsTest,
@@ -139,18 +167,18 @@ class UserDefaultsCorruptFile : public UserDefaultsTest,
 
 TEST_P(UserDefaultsCorruptFile, StartsEmptyKeepsCredentialsAndIsRepairedBySynchronize) {
   {
-    UserDefaults defaults(paths());
+    UserDefaults defaults = open();
     defaults.setObject("13800000000", "phoneNumber");
     defaults.setObject("s3cret", "password");
     ASSERT_TRUE(defaults.synchronize());
   }
   writeBytes(paths().defaults, GetParam());
 
-  UserDefaults reloaded(paths());
+  UserDefaults reloaded = open();
   EXPECT_EQ(reloaded.dictionaryRepresentation(), (Dictionary{{"password", "s3cret"}}));
   reloaded.setInteger(1, "LocationMode");
   ASSERT_TRUE(reloaded.synchronize());
-  EXPECT_EQ(UserDefaults(paths()).integerForKey("LocationMode"), 1);
+  EXPECT_EQ(open().integerForKey("LocationMode"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultsFile, UserDefaultsCorruptFile,
@@ -159,14 +187,13 @@ INSTANTIATE_TEST_SUITE_P(DefaultsFile, UserDefaultsCorruptFile,
 
 TEST_F(UserDefaultsTest, CorruptCredentialFileLosesOnlyCredentials) {
   {
-    UserDefaults defaults(paths());
+    UserDefaults defaults = open();
     defaults.setObject("13800000000", "phoneNumber");
     defaults.setObject("s3cret", "password");
     ASSERT_TRUE(defaults.synchronize());
   }
   writeBytes(paths().credentials, "garbage");
-  EXPECT_EQ(UserDefaults(paths()).dictionaryRepresentation(),
-            (Dictionary{{"phoneNumber", "13800000000"}}));
+  EXPECT_EQ(open().dictionaryRepresentation(), (Dictionary{{"phoneNumber", "13800000000"}}));
 }
 
 class UserDefaultsRemoval : public UserDefaultsTest,
@@ -178,13 +205,13 @@ TEST_P(UserDefaultsRemoval, SettingAbsentOrRemovingDeletesTheKeyFromItsFile) {
       [&](UserDefaults& d) { d.setObject(Value(), key); },
       [&](UserDefaults& d) { d.removeObjectForKey(key); }};
   for (const auto& remove : removals) {
-    UserDefaults defaults(paths());
+    UserDefaults defaults = open();
     defaults.setObject("value", key);
     ASSERT_TRUE(defaults.synchronize());
     remove(defaults);
     EXPECT_TRUE(defaults.objectForKey(key).isAbsent());
     ASSERT_TRUE(defaults.synchronize());
-    EXPECT_TRUE(UserDefaults(paths()).objectForKey(key).isAbsent());
+    EXPECT_TRUE(open().objectForKey(key).isAbsent());
   }
 }
 

@@ -1,10 +1,12 @@
-#include "app/WholeApplication.h"
+#include "varlo/WholeApplication.h"
 
 #include "account/AccountClasses.h"
+#include "app/LoginUtil.h"
 #include "app/StartupSeams.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/store/VLCityManager.h"
 #include "dispatch/DispatchClasses.h"
+#include "platform/foundation/UserDefaults.h"
 #include "trip/TripClasses.h"
 #include "wallet/WalletClasses.h"
 
@@ -16,6 +18,8 @@ void WholeApplication::registerScreens() {
 }
 
 std::shared_ptr<VLAppDelegate> WholeApplication::create() {
+  // Before anything reads the defaults, so that a stored login is found where it was written.
+  platform::UserDefaults::setCredentialKeys(LoginUtil::credentialKeys());
   registerScreens();
   StartupSeams& seams = StartupSeams::shared();
   seams.loadAllCity = &VLCityManager::loadAllCity;
