@@ -1,6 +1,5 @@
 #include "account/ForgetPasswordVC.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,8 +7,11 @@
 #include "account/FormFields.h"
 #include "account/LanguageText.h"
 #include "app/VLAppDelegate.h"
-#include "app/net/AFNHelper.h"
+#include "app/net/FacadeReply.h"
+#include "app/net/LoadingViewHost.h"
+#include "app/net/SessionForm.h"
 #include "app/net/VLNetworkManager.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
@@ -101,18 +103,18 @@ void ForgetPasswordVC::sendNewPassword() {
   form.set("verify_code", typedIn(txtCode_));
   form.set("verify_id",
            platform::UserDefaults::standard().objectForKey(SmsCodeRequest::kVerifyIdKey));
-  std::weak_ptr<ViewController> weak = weak_from_this();
-  AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
-      kPath, &form, [weak](Value reply, std::optional<platform::TransportError>) {
-        // The overlay goes whatever became of the request or of the screen.
-        if (const auto shown = VLAppDelegate::sharedAppDelegate()) shown->hideLoadingView();
-        const auto self = std::static_pointer_cast<ForgetPasswordVC>(weak.lock());
-        if (self && !reply.isAbsent()) self->showResult(reply);
-      });
+  // The overlay goes whatever became of the request or of the screen; without a reply nothing
+  // more happens.
+  SessionForm(std::move(form))
+      .send(
+          kPath,
+          FacadeReply::direct<bool>([](const Value& reply) { return reply["success"].boolValue(); },
+                                    platform::bindWeak(*this, &ForgetPasswordVC::showResult)),
+          &LoadingViewHost::hideApplicationLoadingView);
 }
 
-void ForgetPasswordVC::showResult(const Value& reply) {
-  if (!reply["success"].boolValue()) {
+void ForgetPasswordVC::showResult(bool changed) {
+  if (!changed) {
     FormAlert::show("", kNotChanged);
     return;
   }

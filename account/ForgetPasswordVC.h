@@ -61,7 +61,8 @@ class ForgetPasswordVC final : public BaseVC,
 
   void setTexts();
   void sendNewPassword();
-  void showResult(const platform::Value& reply);
+  // The reply's "success" was true: the password is changed.
+  void showResult(bool changed);
 
   std::weak_ptr<platform::ui::TextField> txtPhoneNumber_;
   std::weak_ptr<platform::ui::TextField> txtCode_;

@@ -1,8 +1,9 @@
 #include "account/VLProfileViewController.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
-#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "account/CarTypeViewController.h"
@@ -13,15 +14,14 @@
 #include "account/VLProfileCollectionViewCell.h"
 #include "account/VLUploadImagePickerViewController.h"
 #include "app/model/WalkerType.h"
-#include "app/net/AFNHelper.h"
-#include "app/net/ResponseModel.h"
+#include "app/net/FacadeReply.h"
+#include "app/net/SessionForm.h"
 #include "app/store/VLCityManager.h"
 #include "app/ui/CRBoostCollection.h"
 #include "app/ui/CRBoostString.h"
 #include "app/ui/CRBoostView.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/LoadNib.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
@@ -30,7 +30,6 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
 
-using platform::Dictionary;
 using platform::Notification;
 using platform::UserDefaults;
 using platform::Value;
@@ -112,16 +111,19 @@ void showText(const std::weak_ptr<platform::ui::TextField>& field, std::string t
   if (auto shown = field.lock()) shown->setText(std::move(text));
 }
 
-// The form of the request from what user defaults hold now; none when a required value is
-// missing.
-std::optional<Dictionary> profileForm() {
-  for (const char* key : kRequiredKeys) {
-    if (defaults().objectForKey(key).isNil()) return std::nullopt;
-  }
-  Dictionary form;
+bool isRequired(const char* key) {
+  return key != nullptr && std::ranges::any_of(kRequiredKeys, [key](const char* required) {
+           return std::string_view(required) == key;
+         });
+}
+
+// The form of the request from what user defaults hold now; a required value that is missing
+// leaves it incomplete, and it is not sent.
+SessionForm profileForm() {
+  SessionForm form;
   for (const FormField& entry : kProfileForm) {
     const Value stored = entry.key != nullptr ? defaults().objectForKey(entry.key) : Value();
-    form.set(entry.field, stored.isNil() ? Value("") : stored);
+    form.add(entry.field, stored.isNil() && !isRequired(entry.key) ? Value("") : stored);
   }
   return form;
 }
@@ -422,30 +424,12 @@ void VLProfileViewController::btnDoneOnClck() {
 }
 
 void VLProfileViewController::updateProfileWithSuccess(Success success, Failure failure) {
-  std::optional<Dictionary> form = profileForm();
-  if (!form) {
-    platform::RunLoop::main().post([failure = std::move(failure)] {
-      if (failure) failure();
-    });
-    return;
-  }
-  AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
-      "walker/update-profile", &*form,
-      [success = std::move(success), failure = std::move(failure)](
-          Value reply, std::optional<platform::TransportError>) {
-        if (reply.isAbsent()) {
-          if (failure) failure();
-          return;
-        }
-        ResponseModel::initWithAttributes(
-            reply,
-            [success](Value, Value) {
-              if (success) success();
-            },
-            [failure](const std::string&) {
-              if (failure) failure();
-            });
-      });
+  profileForm().send("walker/update-profile",
+                     FacadeReply::done(FacadeReply::unmapped(), std::move(success),
+                                       [failure](const ReplyError&) {
+                                         if (failure) failure();
+                                       }),
+                     {}, failure);
 }
 
 // ---- Grid

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "app/model/Order.h"
-#include "app/net/ResponseModel.h"
+#include "app/net/FacadeReply.h"
 #include "platform/foundation/Value.h"
 
 class PushOrderUtil final {
@@ -21,18 +21,17 @@ class PushOrderUtil final {
   using OrderBlock = std::function<void(const std::shared_ptr<Order>& order)>;
 
   static constexpr std::string_view kPath = "walker/order-detail";
-  static constexpr std::string_view kExpiredLoginMessage = "登陆失效，请重新登陆";
-  static constexpr int kExpiredLoginAlertTag = 4003;
 
   PushOrderUtil() = delete;
 
-  // Sends the lookup; the reply (a missing one too) goes through the envelope: the success
-  // closure receives ([the mapped Order], none), the error closure the error text.
+  // Sends the lookup; the reply (a missing one too, which is no data) goes through the envelope:
+  // the success closure receives the mapped Order (null when the reply lacks it), the error
+  // closure the refusal.
   static void getOrderDetailWith(const platform::Value& orderId,
-                                 ResponseModel::SuccessBlock success,
-                                 ResponseModel::ErrorBlock error);
-  // Looks the order up and hands it to `found` once mapped; "4003" and "4004" show the
-  // expired-login alert, every other failure does nothing.
+                                 FacadeReply::Success<std::shared_ptr<Order>> success,
+                                 FacadeReply::Refusal error);
+  // Looks the order up and hands it to `found` once mapped; an expired login shows its alert,
+  // whose button only closes it; every other failure does nothing.
   static void orderDetailCheck(const platform::Value& orderId, OrderBlock found);
   // The order under way as a push would have it; none, since nothing here keeps one.
   static std::shared_ptr<Order> orderInProgressCheck() { return nullptr; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/AnnouncementScreen.h"
+#include "app/ExpiredLogin.h"
 #include "app/FromPageScreen.h"
 #include "app/OrderStatusSwitchManager.h"
 #include "app/location/VLBaseLocationManager.h"
@@ -12,7 +13,6 @@
 #include "app/model/Walker.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OtherAPI.h"
-#include "app/net/ResponseModel.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/Utility.h"
 #include "dispatch/BroadcastOrder.h"
@@ -21,7 +21,7 @@
 #include "dispatch/ReceivedOrdersCell.h"
 #include "dispatch/ReplyValues.h"
 #include "dispatch/VLListeningPassengerCell.h"
-#include "platform/foundation/Bundle.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ClassRegistry.h"
@@ -61,12 +61,7 @@ constexpr const char* kNotApprovedMessage =
     "您的信息尚未完善，填写信息，审核通过就可以接单了，现在去填写？";
 constexpr const char* kStateUnknownMessage = "基于网络传输问题，您的状态无法获取，请检查网络！";
 constexpr const char* kToggleFailedTitle = "发车状态更改失败";
-constexpr const char* kLoginExpiredMessage = "登陆失效，请重新登陆";
 constexpr const char* kProfileClass = "VLProfileViewController";
-
-bool isLoginExpired(const std::string& error) {
-  return error == "4003" || error == "4004";
-}
 
 // The spin of the on-duty switch: a full turn every 2 s, without end.
 platform::ui::LayerAnimation spin() {
@@ -219,50 +214,39 @@ void ListeningOrderVC::stopReceivingClick() {
 
 void ListeningOrderVC::checkState(std::function<void(std::int64_t isActive)> arrived) {
   const std::uint64_t check = ++state_check_;
-  const std::weak_ptr<ListeningOrderVC> weak = self();
   OrderListeningAPI::checkIFActiveWithSuccessBlock(
-      [weak, check, arrived = std::move(arrived)](Value reply, Value) {
-        const auto screen = weak.lock();
-        if (screen && check == screen->state_check_) screen->stateChecked(reply, arrived);
-      },
-      [weak, check](const std::string&) {
-        const auto screen = weak.lock();
-        if (screen && check == screen->state_check_) screen->showStateUnknownAlert();
-      });
+      platform::bindWeak(*this, &ListeningOrderVC::stateChecked, check, std::move(arrived)),
+      platform::bindWeak(*this, &ListeningOrderVC::stateUnknown, check));
 }
 
-void ListeningOrderVC::stateChecked(const Value& reply,
-                                    const std::function<void(std::int64_t isActive)>& arrived) {
-  const Value& data = reply["data"];
-  if (!data.isDictionary()) {
-    showStateUnknownAlert();
-    return;
-  }
-  const std::int64_t isActive = data["is_active"].integerValue();
+void ListeningOrderVC::stateChecked(std::uint64_t check,
+                                    const std::function<void(std::int64_t isActive)>& arrived,
+                                    const DutyState& state) {
+  if (check != state_check_) return;
+  const std::int64_t isActive = state.is_active.integerValue();
   UserDefaults::standard().setInteger(isActive, "is_active");
   arrived(isActive);
 }
 
-void ListeningOrderVC::switchONWorkState() {
-  const std::weak_ptr<ListeningOrderVC> weak = self();
-  OrderListeningAPI::changeOnworkStateWithSuccessBlock(
-      [weak](Value reply, Value) {
-        if (const auto screen = weak.lock()) screen->toggleArrived(reply);
-      },
-      [weak](const std::string& error) {
-        if (const auto screen = weak.lock()) screen->showToggleFailedAlert(error);
-      });
+void ListeningOrderVC::stateUnknown(std::uint64_t check, const ReplyError& /*error*/) {
+  if (check == state_check_) showStateUnknownAlert();
 }
 
-void ListeningOrderVC::toggleArrived(const Value& reply) {
-  const Value& data = reply["data"];
-  if (!data.isDictionary()) {
-    showToggleFailedAlert(std::string(ResponseModel::kNoDataText));
-    return;
-  }
+void ListeningOrderVC::switchONWorkState() {
+  OrderListeningAPI::changeOnworkStateWithSuccessBlock(
+      platform::bindWeak(*this, &ListeningOrderVC::toggleArrived),
+      platform::bindWeak(*this, &ListeningOrderVC::toggleRefused));
+}
+
+void ListeningOrderVC::toggleArrived(const DutyState& state) {
   // Stored as the server sent it; a value that is no number keeps the one stored before.
-  const Value& isActive = data["is_active"];
-  if (ReplyValues::isNumeric(isActive)) UserDefaults::standard().setObject(isActive, "is_active");
+  if (ReplyValues::isNumeric(state.is_active)) {
+    UserDefaults::standard().setObject(state.is_active, "is_active");
+  }
+}
+
+void ListeningOrderVC::toggleRefused(const ReplyError& error) {
+  showToggleFailedAlert(error.text);
 }
 
 void ListeningOrderVC::startRotate() {
@@ -367,20 +351,16 @@ void ListeningOrderVC::askingForOrders() {
   // it would list and read out orders nobody asked for, or route a driver who has left.
   const std::uint64_t generation = poll_generation_;
   OrderListeningAPI::availableOrderWithSuccessBlock(
-      [screen = self(), generation](Value lists, Value) {
-        if (screen->isCurrentPoll(generation)) screen->pollArrived(lists);
-      },
-      [screen = self(), generation](const std::string& error) {
-        if (screen->isCurrentPoll(generation)) screen->pollRefused(error);
-      });
+      platform::bindWeak(*this, &ListeningOrderVC::pollArrived, generation),
+      platform::bindWeak(*this, &ListeningOrderVC::pollRefused, generation));
 }
 
-void ListeningOrderVC::pollArrived(const Value& lists) {
+void ListeningOrderVC::pollArrived(std::uint64_t generation, const AvailableOrders& orders) {
+  if (!isCurrentPoll(generation)) return;
   Dictionary listed;
-  for (const Value& entry : lists.at(1).list()) {
-    const auto order = entry.objectAs<Order>();
+  for (const std::shared_ptr<Order>& order : orders.offered) {
     // An order without an id can be neither keyed nor grabbed.
-    if (!order || order->order_id().isNil()) continue;
+    if (order->order_id().isNil()) continue;
     if (OrderTime::createTimeSinceNow(order->order_start_time) > OrderTime::kOpenSeconds) continue;
     const std::string key = ReplyValues::idKey(order->order_id().integerValue());
     listed.set(key, Value(order));
@@ -390,21 +370,18 @@ void ListeningOrderVC::pollArrived(const Value& lists) {
   }
   order_array_ = dictionaryToArray(listed);
   reloadOrders();
-  const platform::List& yours = lists.at(0).list();
+  const platform::List& yours = orders.own.list();
   if (!yours.empty() && ReplyValues::orderIdOf(yours.front())) {
     myOrderjumpPageWithOrderid(yours.front());
   }
 }
 
-void ListeningOrderVC::pollRefused(const std::string& error) {
-  if (!isLoginExpired(error)) return;
+void ListeningOrderVC::pollRefused(std::uint64_t generation, const ReplyError& error) {
+  if (!isCurrentPoll(generation) || !error.isLoginExpired()) return;
   stopPoll();
   if (login_expired_alert_shown_) return;
   login_expired_alert_shown_ = true;
-  const auto alert = AlertView::create("", kLoginExpiredMessage, self(), std::nullopt,
-                                       {platform::Bundle::localizedString("OK")});
-  alert->setTag(kLoginExpiredAlertTag);
-  alert->show();
+  ExpiredLogin::showAlert();
 }
 
 std::vector<std::shared_ptr<Order>> ListeningOrderVC::dictionaryToArray(const Dictionary& orders) {
@@ -424,12 +401,11 @@ void ListeningOrderVC::reloadOrders() {
 
 void ListeningOrderVC::myOrderjumpPageWithOrderid(const Value& orderId) {
   OrderListeningAPI::orderDetailWithOrderID(
-      orderId, [screen = self()](Value list, Value) { screen->ownOrderArrived(list); },
-      [](const std::string&) {});
+      orderId, platform::bindWeak(*this, &ListeningOrderVC::ownOrderArrived),
+      [](const ReplyError&) {});
 }
 
-void ListeningOrderVC::ownOrderArrived(const Value& list) {
-  const auto order = list.at(0).objectAs<Order>();
+void ListeningOrderVC::ownOrderArrived(const std::shared_ptr<Order>& order) {
   if (!order) return;
   const auto walker = order->walker.objectAs<Walker>();
   if (walker) walker->walkerId = walker->id;
@@ -556,11 +532,6 @@ void ListeningOrderVC::listeningPassengerDidActionClick(VLListeningPassengerCell
 // ---- Alerts
 
 void ListeningOrderVC::clickedButtonAtIndex(AlertView& alert, int buttonIndex) {
-  if (alert.tag() == kLoginExpiredAlertTag && buttonIndex == 0) {
-    stopPoll();
-    OrderStatusSwitchManager::jumpToHomeWithVC(nullptr);
-    return;
-  }
   if (alert.tag() == kNotApprovedAlertTag && buttonIndex == 1) pushScreen(kProfileClass);
 }
 
@@ -644,18 +615,13 @@ void ListeningOrderVC::logOutClick(Control& sender) {
 // ---- The pop-out notice
 
 void ListeningOrderVC::popNotification() {
-  const std::weak_ptr<ListeningOrderVC> weak = self();
   OtherAPI::getAnnouncementWithSuccessBlock(
-      [weak](Value list, Value) {
-        if (const auto screen = weak.lock()) screen->noticesArrived(list);
-      },
-      [](const std::string&) {});
+      platform::bindWeak(*this, &ListeningOrderVC::noticesArrived), [](const ReplyError&) {});
 }
 
-void ListeningOrderVC::noticesArrived(const Value& list) {
-  for (const Value& entry : list.at(0).list()) {
-    const auto notice = entry.objectAs<Announcement>();
-    if (notice && PopOutNotice::mayPopOut(*notice)) checkIfNeedsPopOut(notice);
+void ListeningOrderVC::noticesArrived(const std::vector<std::shared_ptr<Announcement>>& notices) {
+  for (const std::shared_ptr<Announcement>& notice : notices) {
+    if (PopOutNotice::mayPopOut(*notice)) checkIfNeedsPopOut(notice);
   }
 }
 

@@ -28,6 +28,8 @@
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/model/Announcement.h"
 #include "app/model/Order.h"
+#include "app/net/OrderListeningAPI.h"
+#include "app/net/ReplyError.h"
 #include "dispatch/OrderGrabs.h"
 #include "dispatch/SideMenuDrawer.h"
 #include "dispatch/SideMenuRows.h"
@@ -57,7 +59,6 @@ class ListeningOrderVC final : public BaseVC,
   static constexpr double kFreightRowHeight = 180;
   static constexpr std::int64_t kPassengerCarType = 7;
   static constexpr std::int64_t kNotApprovedAlertTag = 1007;
-  static constexpr std::int64_t kLoginExpiredAlertTag = 4003;
 
   static constexpr const char* kOnDutyTitle = "听单中";
   static constexpr const char* kOffDutyTitle = "出车";
@@ -173,17 +174,20 @@ class ListeningOrderVC final : public BaseVC,
   void installMenuGestures();
   void menuRowSelected(platform::ui::TableView& menu, const platform::ui::IndexPath& path);
   void openMenuEntry(const SideMenuRows::Entry& entry);
-  void noticesArrived(const platform::Value& list);
+  void noticesArrived(const std::vector<std::shared_ptr<Announcement>>& notices);
   void showPopOut(const std::shared_ptr<Announcement>& announcement,
                   const std::shared_ptr<platform::ui::Image>& picture);
 
   // Sends "walker/check-state"; `arrived` runs with the stored duty state when the latest check
   // succeeds.
   void checkState(std::function<void(std::int64_t isActive)> arrived);
-  void stateChecked(const platform::Value& reply,
-                    const std::function<void(std::int64_t isActive)>& arrived);
+  // The answers to the check `check`: only the latest one acts.
+  void stateChecked(std::uint64_t check, const std::function<void(std::int64_t isActive)>& arrived,
+                    const DutyState& state);
+  void stateUnknown(std::uint64_t check, const ReplyError& error);
   void showStateUnknownAlert();
-  void toggleArrived(const platform::Value& reply);
+  void toggleArrived(const DutyState& state);
+  void toggleRefused(const ReplyError& error);
   void showToggleFailedAlert(const std::string& error);
   void slideStopButton(const platform::ui::Rect& frame, double fromAlpha, double toAlpha,
                        std::function<void()> completion);
@@ -193,10 +197,11 @@ class ListeningOrderVC final : public BaseVC,
   void stopPoll();
   // A poll sent in `generation` is still the one the driver is waiting for.
   bool isCurrentPoll(std::uint64_t generation) const;
-  void pollArrived(const platform::Value& lists);
-  void pollRefused(const std::string& error);
+  // The answers to a poll sent in `generation`: they act only while it is current.
+  void pollArrived(std::uint64_t generation, const AvailableOrders& orders);
+  void pollRefused(std::uint64_t generation, const ReplyError& error);
   void reloadOrders();
-  void ownOrderArrived(const platform::Value& list);
+  void ownOrderArrived(const std::shared_ptr<Order>& order);
   // Routes to the screen the driver's own order needs; false when no rule fits the order.
   bool routeOwnOrder(const std::shared_ptr<Order>& order);
 

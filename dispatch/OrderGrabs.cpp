@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/net/OrderListeningAPI.h"
+#include "platform/foundation/BindWeak.h"
 
 using platform::Value;
 
@@ -38,19 +39,14 @@ void OrderGrabs::grab(const Value& orderId, std::function<void()> lost) {
   const std::int64_t id = orderId.integerValue();
   pending_.insert(id);
   tell(id, Stage::Sent);
-  const std::weak_ptr<OrderGrabs> weak = weak_from_this();
   OrderListeningAPI::respondOrderWithOrderID(
-      orderId,
-      [weak, id](Value, Value) {
-        if (const auto self = weak.lock()) self->answered(id, Stage::Won);
-      },
-      [weak, id, lost = std::move(lost)](const std::string&) {
+      orderId, platform::bindWeak(*this, &OrderGrabs::answered, id, Stage::Won),
+      [lost = std::move(lost), answered = platform::bindWeak(*this, &OrderGrabs::answered, id,
+                                                             Stage::Lost)](const ReplyError&) {
         if (lost) lost();
-        if (const auto self = weak.lock()) self->answered(id, Stage::Lost);
+        answered();
       },
-      [weak, id] {
-        if (const auto self = weak.lock()) self->answered(id, Stage::Unanswered);
-      });
+      platform::bindWeak(*this, &OrderGrabs::answered, id, Stage::Unanswered));
 }
 
 void OrderGrabs::answered(std::int64_t orderId, Stage stage) {

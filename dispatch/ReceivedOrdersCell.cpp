@@ -7,6 +7,7 @@
 #include "app/net/OrderListeningAPI.h"
 #include "app/ui/CRBoostView.h"
 #include "dispatch/ReplyValues.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Color.h"
@@ -173,23 +174,18 @@ void ReceivedOrdersCell::observeOrder() {
 
 // ---- The order's state and the clock
 
-std::shared_ptr<Order> ReceivedOrdersCell::fetchedOrder(const Value& list) {
-  return list.at(0).objectAs<Order>();
-}
-
 void ReceivedOrdersCell::checkOrderDetail(const Value& orderId) {
-  const std::int64_t id = orderId.integerValue();
-  auto weak = weakSelf();
   OrderListeningAPI::orderDetailWithOrderID(
       orderId,
-      [weak, id](Value list, Value) {
-        const auto self = weak.lock();
-        const auto fetched = fetchedOrder(list);
-        if (!self || !fetched || !self->shows(id)) return;
-        self->order->status = fetched->status;
-        self->statusValidate(fetched->created_at, fetched->status);
-      },
-      [](const std::string&) {});
+      platform::bindWeak(*this, &ReceivedOrdersCell::detailChecked, orderId.integerValue()),
+      [](const ReplyError&) {});
+}
+
+void ReceivedOrdersCell::detailChecked(std::int64_t orderId,
+                                       const std::shared_ptr<Order>& fetched) {
+  if (!fetched || !shows(orderId)) return;
+  order->status = fetched->status;
+  statusValidate(fetched->created_at, fetched->status);
 }
 
 void ReceivedOrdersCell::notiCell(const Notification& notification) {
@@ -258,27 +254,27 @@ void ReceivedOrdersCell::clickBtn() {
 }
 
 void ReceivedOrdersCell::wantThisOrder(const Value& orderId) {
-  const std::int64_t id = orderId.integerValue();
-  auto weak = weakSelf();
-  const auto reopen = [weak, id] {
-    const auto self = weak.lock();
-    if (self && self->shows(id)) self->setGrabbable(true);
-  };
+  const auto reopen =
+      platform::bindWeak(*this, &ReceivedOrdersCell::reopenGrab, orderId.integerValue());
   OrderListeningAPI::orderDetailWithOrderID(
-      orderId,
-      [weak, id, orderId, reopen](Value list, Value) {
-        const auto fetched = fetchedOrder(list);
-        if (!fetched) {
-          reopen();
-          return;
-        }
-        const auto self = weak.lock();
-        if (!self) return;
-        if (self->shows(id)) self->order->status = fetched->status;
-        // The tapped order, even when the table has given this card another one meanwhile.
-        self->respondOrderWithOrder_id(orderId, fetched->status.integerValue());
-      },
-      [reopen](const std::string&) { reopen(); }, reopen);
+      orderId, platform::bindWeak(*this, &ReceivedOrdersCell::grabDetailArrived, orderId),
+      [reopen](const ReplyError&) { reopen(); }, reopen);
+}
+
+void ReceivedOrdersCell::reopenGrab(std::int64_t orderId) {
+  if (shows(orderId)) setGrabbable(true);
+}
+
+void ReceivedOrdersCell::grabDetailArrived(const Value& orderId,
+                                           const std::shared_ptr<Order>& fetched) {
+  const std::int64_t id = orderId.integerValue();
+  if (!fetched) {
+    reopenGrab(id);
+    return;
+  }
+  if (shows(id)) order->status = fetched->status;
+  // The tapped order, even when the table has given this card another one meanwhile.
+  respondOrderWithOrder_id(orderId, fetched->status.integerValue());
 }
 
 void ReceivedOrdersCell::respondOrderWithOrder_id(const Value& orderId, std::int64_t status) {

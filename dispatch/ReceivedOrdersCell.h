@@ -101,8 +101,12 @@ class ReceivedOrdersCell final : public platform::ui::TableViewCell,
   void setGrabText(const char* text);
   void setGrabbable(bool grabbable);
   void grabStageChanged(OrderGrabs::Stage stage);
-  // The order of a detail reply; null when the reply holds none.
-  static std::shared_ptr<Order> fetchedOrder(const platform::Value& list);
+  // The detail of the order `orderId` arrived: the card's status follows while it shows it.
+  void detailChecked(std::int64_t orderId, const std::shared_ptr<Order>& fetched);
+  // The grab button takes touches again while the card shows the order.
+  void reopenGrab(std::int64_t orderId);
+  // The detail a grab asks for first arrived: a posted order is grabbed.
+  void grabDetailArrived(const platform::Value& orderId, const std::shared_ptr<Order>& fetched);
 
   std::weak_ptr<platform::ui::ImageView> owner_portrait_;
   std::weak_ptr<platform::ui::Label> owner_name_label_;

@@ -10,6 +10,7 @@
 #include "app/ui/LoadNib.h"
 #include "dispatch/OrderTime.h"
 #include "dispatch/ReplyValues.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/ProgressHUD.h"
 
@@ -180,24 +181,17 @@ void VLListeningPassengerCell::btnReceivingOnClick() {
   };
   OrderListeningAPI::orderDetailWithOrderID(
       passenger_entity_->order->order_id(),
-      [weak, orderId](Value list, Value) {
-        if (const auto self = weak.lock()) self->detailArrived(orderId, list);
-      },
-      [reopen](const std::string&) { reopen(); }, reopen);
+      platform::bindWeak(*this, &VLListeningPassengerCell::detailArrived, orderId),
+      [reopen](const ReplyError&) { reopen(); }, reopen);
 }
 
-void VLListeningPassengerCell::detailArrived(std::int64_t orderId, const Value& list) {
+void VLListeningPassengerCell::detailArrived(std::int64_t orderId,
+                                             const std::shared_ptr<Order>& picked) {
   const bool stillShown = shows(orderId);
   if (stillShown) setGrabbable(true);
-  std::shared_ptr<Order> picked;
-  for (const Value& element : list.list()) {
-    const auto order = element.objectAs<Order>();
-    if (order && !order->order_id().isNil() && order->order_id().integerValue() == orderId) {
-      picked = order;
-      break;
-    }
+  if (!picked || picked->order_id().isNil() || picked->order_id().integerValue() != orderId) {
+    return;
   }
-  if (!picked) return;
   if (stillShown) passenger_entity_->order = picked;
   if (picked->status.integerValue() != kStatusPosted) return;
   // The tapped order, even when the table has given this card another one meanwhile.

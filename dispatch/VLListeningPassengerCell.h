@@ -80,7 +80,8 @@ class VLListeningPassengerCell final : public platform::ui::TableViewCell,
   void stopClock();
   // A card given another order drops the look of the grab of the order it showed.
   void followGrabsOf(std::optional<std::int64_t> previous);
-  void detailArrived(std::int64_t orderId, const platform::Value& list);
+  // The detail a grab asks for first arrived: the order `orderId` is grabbed when posted.
+  void detailArrived(std::int64_t orderId, const std::shared_ptr<Order>& picked);
   void grabStageChanged(OrderGrabs::Stage stage);
   void setGrabText(const std::string& text);
   void setGrabbable(bool grabbable);

@@ -1,11 +1,13 @@
 // Fuzz target: a server reply body from arbitrary bytes. The body is read as the HTTP transport
 // reads a 200 JSON reply, then goes through each of ResponseModel's five entry points with the
-// classes and member names the server facades use, every entity class included. Whatever the
-// body, exactly one closure runs, the mapped list has one entry per class, and the entities it
-// holds can be read back, also as the passenger card reads an order.
+// classes and member names the server facades use, every entity class included, and through the
+// typed handlers the facades hand their callers' results with. Whatever the body, exactly one
+// closure runs, the mapped list has one entry per class, and the entities it holds can be read
+// back, also as the passenger card reads an order.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "app/model/WalkLocation.h"
 #include "app/model/Walker.h"
 #include "app/model/WalkerType.h"
+#include "app/net/FacadeReply.h"
 #include "app/net/Pagination.h"
 #include "app/net/ResponseModel.h"
 #include "fuzz/ReadBack.h"
@@ -140,6 +143,24 @@ void runEntryPoints(const Value& reply) {
   }
 }
 
+// Each typed handler runs exactly one of its closures.
+void runTypedHandlers(const Value& reply) {
+  int calls = 0;
+  const auto count = [&calls](const auto&...) { ++calls; };
+  const SessionForm::ReplyHandler handlers[] = {
+      FacadeReply::mappedEntity<Order>("order", count, count),
+      FacadeReply::mappedList<Announcement>("notifications", count, count),
+      FacadeReply::typed<platform::Dictionary>(FacadeReply::unmapped(), FacadeReply::dataRecord,
+                                               count, count),
+      FacadeReply::done(
+          FacadeReply::mixed({ObjClass::array(), ObjClass::of<Order>()}, {"your_orders", "orders"}),
+          count, count),
+      FacadeReply::doneWithErrorData(count, count),
+  };
+  for (const SessionForm::ReplyHandler& handler : handlers) handler(reply);
+  if (calls != static_cast<int>(std::size(handlers))) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -147,5 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const platform::HttpResult read = platform::HttpReply::read(200, "application/json", body, {});
   // A body that is no JSON reaches the envelope as no reply, as the helper hands it on.
   runEntryPoints(read.reply);
+  runTypedHandlers(read.reply);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ExpiredLogin.h"
 #include "app/OrderStatusSwitchManager.h"
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/location/ReuseAnnotation.h"
@@ -17,6 +18,7 @@
 #include "app/net/VLNetworkManager.h"
 #include "app/ui/CRBoostView.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/BarButtonItem.h"
@@ -53,7 +55,6 @@ constexpr const char* kRequestingText = "请求中...";
 constexpr const char* kClickFailedText = "点击失败";
 constexpr const char* kOrderCancelledText = "订单已取消";
 constexpr const char* kCancelFailedText = "取消订单不成功！";
-constexpr const char* kLoginExpiredText = "登陆失效，请重新登陆";
 constexpr const char* kNetworkAlertTitle = "网路状态";
 constexpr const char* kNetworkAlertText = "网络繁忙，请稍后再试.";
 constexpr const char* kCancelReasonTitle = "取消理由(必填)";
@@ -95,10 +96,6 @@ constexpr platform::TimeInterval kCancelledOverlaySeconds = 2.0;
 // The text a label shows for a value: nothing for none.
 std::string shown(const Value& value) {
   return value.isNil() ? std::string() : value.description();
-}
-
-bool isLoginExpired(const std::string& error) {
-  return error == "4003" || error == "4004";
 }
 
 // The order's numbers are read through their single-precision value.
@@ -318,21 +315,13 @@ void OrderProgressVC::setPortraitButton(const std::shared_ptr<Image>& background
 // ---- Poll
 
 void OrderProgressVC::checkOrderDetail() {
-  const auto weak = weakSelf();
   OrderListeningAPI::orderDetailWithOrderID(
-      order_->order_id(),
-      [weak](Value orders, Value) {
-        if (auto self = weak.lock()) self->orderDetailArrived(orders);
-      },
-      [weak](const std::string& error) {
-        auto self = weak.lock();
-        if (self && isLoginExpired(error)) self->loginExpired();
-      });
+      order_->order_id(), platform::bindWeak(*this, &OrderProgressVC::orderDetailArrived),
+      platform::bindWeak(*this, &OrderProgressVC::orderDetailRefused));
 }
 
-void OrderProgressVC::orderDetailArrived(const Value& orders) {
+void OrderProgressVC::orderDetailArrived(const std::shared_ptr<Order>& fresh) {
   // A reply without the order changes nothing; the next tick asks again.
-  const auto fresh = orders.at(0).objectAs<Order>();
   if (!fresh) return;
   takeFreshOrder(*fresh);
   resizeStopsTable();
@@ -373,14 +362,15 @@ void OrderProgressVC::postOrderState(const Order& fresh) {
                                            std::move(info));
 }
 
+void OrderProgressVC::orderDetailRefused(const ReplyError& error) {
+  if (error.isLoginExpired()) loginExpired();
+}
+
 void OrderProgressVC::loginExpired() {
   order_detail_timer_.reset();
   if (login_expired_shown_) return;
   login_expired_shown_ = true;
-  auto alert = AlertView::create("", kLoginExpiredText, weakSelf(), std::nullopt,
-                                 {platform::Bundle::localizedString("OK")});
-  alert->setTag(kLoginExpiredTag);
-  alert->show();
+  ExpiredLogin::showAlert();
 }
 
 // ---- States
@@ -683,15 +673,9 @@ void OrderProgressVC::startWalkClick() {
   });
   OrderProgressAPI::walkStartedWithOrderID(
       order_->order_id(), Value(""), formCoordinate(walker_coordinate_),
-      [weak](Value, Value) {
-        if (auto self = weak.lock()) self->startArrived();
-      },
-      [weak](const std::string&) {
-        if (auto self = weak.lock()) self->startFailed();
-      },
-      [weak] {
-        if (auto self = weak.lock()) self->startUnanswered();
-      });
+      platform::bindWeak(*this, &OrderProgressVC::startArrived),
+      platform::bindWeak(*this, &OrderProgressVC::startFailed),
+      platform::bindWeak(*this, &OrderProgressVC::startUnanswered));
 }
 
 void OrderProgressVC::startArrived() {
@@ -702,7 +686,7 @@ void OrderProgressVC::startArrived() {
   showNextReceiver();
 }
 
-void OrderProgressVC::startFailed() {
+void OrderProgressVC::startFailed(const ReplyError& /*error*/) {
   start_timeout_.reset();
   if (auto hud = start_hud_.lock()) {
     hud->setLabelText(kClickFailedText);
@@ -731,15 +715,9 @@ void OrderProgressVC::cancelOrderClick() {
 }
 
 void OrderProgressVC::cancelWithReason(const std::string& reason) {
-  const auto weak = weakSelf();
   OrderProgressAPI::cancelWalkWithOrderID(
-      order_->order_id(), Value(reason),
-      [weak](Value, Value) {
-        if (auto self = weak.lock()) self->showCancelled();
-      },
-      [weak](const std::string& error) {
-        if (auto self = weak.lock()) self->cancelFailed(error);
-      });
+      order_->order_id(), Value(reason), platform::bindWeak(*this, &OrderProgressVC::showCancelled),
+      platform::bindWeak(*this, &OrderProgressVC::cancelFailed));
 }
 
 void OrderProgressVC::showCancelled() {
@@ -748,8 +726,8 @@ void OrderProgressVC::showCancelled() {
   ProgressHUD::showText(keyWindowRootView(), kOrderCancelledText, kCancelledOverlaySeconds);
 }
 
-void OrderProgressVC::cancelFailed(const std::string& error) {
-  if (isLoginExpired(error)) {
+void OrderProgressVC::cancelFailed(const ReplyError& error) {
+  if (error.isLoginExpired()) {
     loginExpired();
     return;
   }
@@ -761,8 +739,6 @@ void OrderProgressVC::clickedButtonAtIndex(AlertView& alert, int buttonIndex) {
     const auto field = alert.textFieldAtIndex(0);
     const std::string reason = field ? field->text() : std::string();
     if (!reason.empty()) cancelWithReason(reason);
-  } else if (alert.tag() == kLoginExpiredTag && buttonIndex == 0) {
-    OrderStatusSwitchManager::jumpToHomeWithVC(shared_from_this());
   } else if (alert.tag() == kOwnerCancelledTag && buttonIndex == 0) {
     goToListening();
   }
@@ -823,21 +799,18 @@ void OrderProgressVC::completeOrderRequestWithAddress(const std::string& address
   const OrderStops stops(*order_);
   // Only the last stop completes the order; an order without stops ends at its destination.
   if (!stops.empty() && index_now_ != stops.size() - 1) return;
-  const auto weak = weakSelf();
   OrderProgressAPI::walkCompleteWithOrderID(
       order_->order_id(), Value(address), formCoordinate(walker_coordinate_),
-      [weak](Value, Value) {
-        if (auto self = weak.lock()) {
-          OrderStatusSwitchManager::jumpToRatingPageFromView(self, self->order_);
-        }
-      },
-      [weak](const std::string& error) {
-        if (auto self = weak.lock()) self->completeFailed(error);
-      });
+      platform::bindWeak(*this, &OrderProgressVC::completed),
+      platform::bindWeak(*this, &OrderProgressVC::completeFailed));
 }
 
-void OrderProgressVC::completeFailed(const std::string& error) {
-  if (isLoginExpired(error)) {
+void OrderProgressVC::completed(const BillAndOrder& /*completed*/) {
+  OrderStatusSwitchManager::jumpToRatingPageFromView(shared_from_this(), order_);
+}
+
+void OrderProgressVC::completeFailed(const ReplyError& error) {
+  if (error.isLoginExpired()) {
     loginExpired();
     return;
   }

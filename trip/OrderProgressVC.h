@@ -30,6 +30,8 @@
 #include "app/location/VLBaseLocationManager.h"
 #include "app/model/BatchOrder.h"
 #include "app/model/Order.h"
+#include "app/net/OrderProgressAPI.h"
+#include "app/net/ReplyError.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
 #include "platform/map/Coordinate.h"
@@ -54,7 +56,6 @@ class OrderProgressVC final : public BaseVC,
   static constexpr const char* kOrderStatusChange = "OrderStatusChange";
   static constexpr platform::TimeInterval kPollInterval = 10.0;
   // Alert tags the alert handler reads.
-  static constexpr std::int64_t kLoginExpiredTag = 4003;
   static constexpr std::int64_t kOwnerCancelledTag = 2002;
   static constexpr std::int64_t kCancelReasonTag = 1002;
   // The owner's cancellation; other negative states are cancellations too.
@@ -151,13 +152,14 @@ class OrderProgressVC final : public BaseVC,
   void setPortraitButton(const std::shared_ptr<platform::ui::Image>& background);
 
   // Poll
-  void orderDetailArrived(const platform::Value& orders);
+  void orderDetailArrived(const std::shared_ptr<Order>& fresh);
+  void orderDetailRefused(const ReplyError& error);
   void takeFreshOrder(const Order& fresh);
   void postOrderState(const Order& fresh);
   // The order the server says has ended takes the driver on: a finished one to the rating, a
   // cancelled one to listening.
   void leaveEndedOrder(std::int64_t state);
-  // A "4003" or "4004": the poll stops and, once per screen, the login-expired alert shows.
+  // An expired login: the poll stops and, once per screen, the login-expired alert shows.
   void loginExpired();
 
   // States
@@ -187,16 +189,18 @@ class OrderProgressVC final : public BaseVC,
 
   // Start, cancel, finish
   void startArrived();
-  void startFailed();
+  void startFailed(const ReplyError& error);
   void startUnanswered();
   void cancelWithReason(const std::string& reason);
   // The order is cancelled: to the listening screen, with a word on it.
   void showCancelled();
-  void cancelFailed(const std::string& error);
+  void cancelFailed(const ReplyError& error);
   void reverseGeocodeWalker();
   void geocodeArrived(LatestRequest::Ticket request, const GeocodeResults& results);
   void geocodeTimedOut(LatestRequest::Ticket request);
-  void completeFailed(const std::string& error);
+  // The order is complete: on to the rating.
+  void completed(const BillAndOrder& completed);
+  void completeFailed(const ReplyError& error);
   void showNetworkAlert();
   void showFailureAlert(std::string message);
   void goToListening();

@@ -8,6 +8,7 @@
 #include "app/location/VLBaseLocationManager.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 
@@ -63,12 +64,10 @@ void RewardPage::complete(const std::string& address) {
   const auto weak = weak_from_this();
   OrderProgressAPI::walkCompleteWithOrderID(
       orderId(), address, city_center_coord_,
-      [weak](Value, Value) {
-        if (auto self = alive(weak)) self->completed();
+      [completed = platform::bindWeak(*this, &RewardPage::completed)](const BillAndOrder&) {
+        completed();
       },
-      [weak](const std::string& /*error*/) {
-        if (auto self = alive(weak)) self->checkCompletedAfterRefusal();
-      },
+      platform::bindWeak(*this, &RewardPage::checkCompletedAfterRefusal),
       [weak] {
         if (auto self = alive(weak)) self->completing_ = false;
       });
@@ -86,24 +85,22 @@ void RewardPage::completed() {
 
 // A refusal may only mean that an earlier completion, whose reply was lost, has been taken: the
 // order tells, so that the driver is not kept on this page for good.
-void RewardPage::checkCompletedAfterRefusal() {
+void RewardPage::checkCompletedAfterRefusal(const ReplyError& /*error*/) {
   const auto weak = weak_from_this();
   const auto refused = [weak] {
     if (auto self = alive(weak)) self->completionRefused();
   };
   OrderListeningAPI::orderDetailWithOrderID(
-      orderId(),
-      [weak](Value orders, Value) {
-        auto self = alive(weak);
-        if (!self) return;
-        const auto order = orders.at(0).objectAs<Order>();
-        if (order && order->status.integerValue() >= kCompletedStatus) {
-          self->completed();
-        } else {
-          self->completionRefused();
-        }
-      },
-      [refused](const std::string& /*error*/) { refused(); }, refused);
+      orderId(), platform::bindWeak(*this, &RewardPage::completionChecked),
+      [refused](const ReplyError& /*error*/) { refused(); }, refused);
+}
+
+void RewardPage::completionChecked(const std::shared_ptr<Order>& order) {
+  if (order && order->status.integerValue() >= kCompletedStatus) {
+    completed();
+  } else {
+    completionRefused();
+  }
 }
 
 void RewardPage::completionRefused() {

@@ -22,6 +22,7 @@
 #include "app/OrderScreen.h"
 #include "app/model/Coordinate.h"
 #include "app/model/Order.h"
+#include "app/net/ReplyError.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/LayoutOwner.h"
 
@@ -53,7 +54,9 @@ class RewardPage : public BaseVC, public platform::ui::LayoutOwner, public Order
   void complete(const std::string& address);
   platform::Value orderId() const;
   void completed();
-  void checkCompletedAfterRefusal();
+  void checkCompletedAfterRefusal(const ReplyError& error);
+  // The order's detail after a refused completion: completed already, or the completion failed.
+  void completionChecked(const std::shared_ptr<Order>& order);
   void completionRefused();
 
   std::shared_ptr<Order> order_;

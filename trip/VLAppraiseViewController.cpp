@@ -13,6 +13,7 @@
 #include "app/ui/CRBoostView.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/Utility.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
@@ -86,34 +87,22 @@ void VLAppraiseViewController::viewDidLoad() {
 }
 
 void VLAppraiseViewController::initArguments() {
-  const auto weak = weak_from_this();
   OrderListeningAPI::orderDetailWithOrderID(
-      order_id_,
-      [weak](Value orders, Value) {
-        if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
-          self->showOrder(orders);
-        }
-      },
-      [weak](const std::string& /*error*/) {
-        auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock());
-        if (!self) return;
-        if (auto name = self->lblUserName_.lock()) name->setText("");
-        NetworkFailureOverlay::show();
-      });
+      order_id_, platform::bindWeak(*this, &VLAppraiseViewController::showOrder),
+      platform::bindWeak(*this, &VLAppraiseViewController::orderRefused));
 }
 
-std::shared_ptr<Order> VLAppraiseViewController::orderIn(const Value& orders) const {
-  if (!orders.isList()) return nullptr;
-  for (const Value& entry : orders.list()) {
-    auto candidate = entry.objectAs<Order>();
-    if (candidate && isOrder(candidate->order_id(), order_id_)) return candidate;
-  }
-  return nullptr;
+bool VLAppraiseViewController::isThisOrder(const std::shared_ptr<Order>& order) const {
+  return order && isOrder(order->order_id(), order_id_);
 }
 
-void VLAppraiseViewController::showOrder(const Value& orders) {
-  const auto order = orderIn(orders);
-  if (!order) return;
+void VLAppraiseViewController::orderRefused(const ReplyError& /*error*/) {
+  if (auto name = lblUserName_.lock()) name->setText("");
+  NetworkFailureOverlay::show();
+}
+
+void VLAppraiseViewController::showOrder(const std::shared_ptr<Order>& order) {
+  if (!isThisOrder(order)) return;
   const auto walker = order->walker.objectAs<Walker>();
   if (auto name = lblUserName_.lock()) {
     name->setText(walker ? TripText::field(walker->name) : std::string());
@@ -153,19 +142,9 @@ void VLAppraiseViewController::btnSubmitOnClick(platform::ui::Control& sender) {
   hud_ = hud;
   sender.setUserInteractionEnabled(false);
   submitting_button_ = std::static_pointer_cast<platform::ui::Control>(sender.shared_from_this());
-  const auto weak = weak_from_this();
   OrderProgressAPI::submitFeedBackWithOrderId(
-      order_id_, rating_,
-      [weak](Value, Value) {
-        if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
-          self->submitted();
-        }
-      },
-      [weak](const std::string& /*error*/) {
-        if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
-          self->checkRatedAfterRefusal();
-        }
-      },
+      order_id_, rating_, platform::bindWeak(*this, &VLAppraiseViewController::submitted),
+      platform::bindWeak(*this, &VLAppraiseViewController::checkRatedAfterRefusal),
       failureHandler());
 }
 
@@ -179,21 +158,19 @@ std::function<void()> VLAppraiseViewController::failureHandler() {
 
 // A refusal may only mean that an earlier rating, whose reply was lost, has been taken: the
 // order tells, so that the driver is not kept on this screen for good.
-void VLAppraiseViewController::checkRatedAfterRefusal() {
+void VLAppraiseViewController::checkRatedAfterRefusal(const ReplyError& /*error*/) {
   const auto failed = failureHandler();
   OrderListeningAPI::orderDetailWithOrderID(
-      order_id_,
-      [weak = weak_from_this(), failed](Value orders, Value) {
-        auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock());
-        if (!self) return;
-        const auto order = self->orderIn(orders);
-        if (order && order->status.integerValue() == Order::kRatedStatus) {
-          self->submitted();
-        } else {
-          failed();
-        }
-      },
-      [failed](const std::string& /*error*/) { failed(); }, failed);
+      order_id_, platform::bindWeak(*this, &VLAppraiseViewController::ratedChecked),
+      [failed](const ReplyError& /*error*/) { failed(); }, failed);
+}
+
+void VLAppraiseViewController::ratedChecked(const std::shared_ptr<Order>& order) {
+  if (isThisOrder(order) && order->status.integerValue() == Order::kRatedStatus) {
+    submitted();
+  } else {
+    submissionFailed();
+  }
 }
 
 void VLAppraiseViewController::submitted() {

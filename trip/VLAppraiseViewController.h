@@ -20,6 +20,7 @@
 
 #include "app/OrderScreen.h"
 #include "app/RatingScreen.h"
+#include "app/net/ReplyError.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
@@ -68,13 +69,16 @@ class VLAppraiseViewController final : public platform::ui::ViewController,
   VLAppraiseViewController() = default;
 
   void initArguments();
-  // This screen's order among the detail's orders; null when none.
-  std::shared_ptr<Order> orderIn(const platform::Value& orders) const;
-  void showOrder(const platform::Value& orders);
+  // The detail's order is this screen's order.
+  bool isThisOrder(const std::shared_ptr<Order>& order) const;
+  void showOrder(const std::shared_ptr<Order>& order);
+  void orderRefused(const ReplyError& error);
   void submitted();
   void submissionFailed();
   std::function<void()> failureHandler();
-  void checkRatedAfterRefusal();
+  void checkRatedAfterRefusal(const ReplyError& error);
+  // The order's detail after a refused rating: rated already, or the rating failed.
+  void ratedChecked(const std::shared_ptr<Order>& order);
 
   platform::Value order_id_;
   std::int64_t rating_ = 0;

@@ -9,6 +9,7 @@
 #include "app/net/OrderProgressAPI.h"
 #include "app/ui/CRBoostDate.h"
 #include "app/ui/LoadNib.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/RunLoop.h"
 #include "trip/TripText.h"
@@ -125,25 +126,20 @@ void VLOrderProgressButtomView::askRunningDetail() {
   const std::uint64_t request = ++last_detail_request_;
   OrderProgressAPI::runingDetailWithOrderId(
       orderId, passenger_entity_->coordinate,
-      [weak = std::weak_ptr<View>(weak_from_this()), request, orderId](Value reply, Value) {
-        if (auto bar = std::static_pointer_cast<VLOrderProgressButtomView>(weak.lock())) {
-          bar->showRunningDetail(request, orderId, reply);
-        }
-      },
-      [](const std::string& /*error*/) {});
+      platform::bindWeak(*this, &VLOrderProgressButtomView::showRunningDetail, request, orderId),
+      [](const ReplyError& /*error*/) {});
 }
 
 void VLOrderProgressButtomView::showRunningDetail(std::uint64_t request, const Value& orderId,
-                                                  const Value& reply) {
-  const Value& data = reply["data"];
-  if (!data.isDictionary() || request < shown_detail_request_) return;
+                                                  const platform::Dictionary& data) {
+  if (request < shown_detail_request_) return;
   if (!passenger_entity_ || !passenger_entity_->order ||
       !(passenger_entity_->order->order_id() == orderId)) {
     return;
   }
   shown_detail_request_ = request;
   auto figures = std::make_shared<VLRunningDetailResult>();
-  figures->initWithDict(data.dictionary());
+  figures->initWithDict(data);
   if (auto label = lblDistance()) {
     label->setAttributedText(spliceAttributedStringWithString(
         "行驶里程：", TripText::fixed(figures->distance, 1), "公里"));

@@ -77,7 +77,7 @@ class VLOrderProgressButtomView final : public platform::ui::View,
   // Applies the figures of request `request` unless a later request's figures are shown already
   // or the bar has moved on to another order.
   void showRunningDetail(std::uint64_t request, const platform::Value& orderId,
-                         const platform::Value& reply);
+                         const platform::Dictionary& data);
 
   std::shared_ptr<VLPassengerEntity> passenger_entity_;
   std::weak_ptr<VLOrderProgressButtomViewDelegate> delegate_;

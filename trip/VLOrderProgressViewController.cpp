@@ -13,6 +13,7 @@
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/location/Location.h"
 #include "platform/map/UserLocation.h"
@@ -177,24 +178,15 @@ void VLOrderProgressViewController::viewWillDisappear(bool /*animated*/) {
 
 void VLOrderProgressViewController::loadDataWithDetail() {
   const Value requested = orderId();
-  const auto weak = weak_from_this();
   OrderListeningAPI::orderDetailWithOrderID(
-      requested,
-      [weak, requested](Value orders, Value) {
-        if (auto self = alive(weak)) self->showOrder(orders, requested);
-      },
-      [](const std::string& /*error*/) { NetworkFailureOverlay::show(); });
+      requested, platform::bindWeak(*this, &VLOrderProgressViewController::showOrder, requested),
+      [](const ReplyError& /*error*/) { NetworkFailureOverlay::show(); });
 }
 
-void VLOrderProgressViewController::showOrder(const Value& orders, const Value& requested) {
-  if (!orders.isList() || !passenger_entity_ || !(orderId() == requested)) return;
-  const auto& list = orders.list();
-  const auto match = std::ranges::find_if(list, [&requested](const Value& entry) {
-    const auto order = entry.objectAs<Order>();
-    return order && order->order_id() == requested;
-  });
-  if (match == list.end()) return;
-  const auto order = match->objectAs<Order>();
+void VLOrderProgressViewController::showOrder(const Value& requested,
+                                              const std::shared_ptr<Order>& order) {
+  if (!order || !passenger_entity_ || !(orderId() == requested)) return;
+  if (!(order->order_id() == requested)) return;
   passenger_entity_->order = order;
   if (auto panel = walkerInfoView()) panel->setPassengerEntity(passenger_entity_);
   if (auto bar = buttomView()) bar->setPassengerEntity(passenger_entity_);
@@ -350,11 +342,9 @@ Dictionary VLOrderProgressViewController::actionForm() const {
 }
 
 void VLOrderProgressViewController::reportStep(bool arrived, const Dictionary& form) {
-  const auto refreshOnSuccess = [weak = weak_from_this()](Value reply, Value) {
-    auto self = alive(weak);
-    if (self && reply["success"].boolValue()) self->loadDataWithDetail();
-  };
-  const auto failed = [](const std::string& /*error*/) { NetworkFailureOverlay::show(); };
+  const auto refreshOnSuccess =
+      platform::bindWeak(*this, &VLOrderProgressViewController::loadDataWithDetail);
+  const auto failed = [](const ReplyError& /*error*/) { NetworkFailureOverlay::show(); };
   if (arrived) {
     OrderProgressAPI::driverArrivedWithDict(form, refreshOnSuccess, failed);
   } else {
@@ -371,24 +361,22 @@ void VLOrderProgressViewController::finishTrip() {
   };
   OrderProgressAPI::finishDetailWithOrderId(
       orderId(), passenger_entity_ ? passenger_entity_->coordinate : Coordinate{}, current_address_,
-      [weak, ended](Value billAndOrder, Value) {
+      [ended, show = platform::bindWeak(*this, &VLOrderProgressViewController::showPriceList)](
+          const BillAndOrder& completed) {
         ended();
-        if (auto self = alive(weak)) self->showPriceList(billAndOrder);
+        show(completed);
       },
-      [ended](const std::string& /*error*/) {
+      [ended](const ReplyError& /*error*/) {
         ended();
         NetworkFailureOverlay::show();
       },
       ended);
 }
 
-void VLOrderProgressViewController::showPriceList(const Value& billAndOrder) {
-  if (billAndOrder.count() != 2 || !billAndOrder.isList()) return;
-  const auto bill = billAndOrder.at(0).objectAs<Bill>();
-  const auto order = billAndOrder.at(1).objectAs<Order>();
-  if (!bill || !order) return;
-  order->bill = bill;
-  moveOnFromFinished(order);
+void VLOrderProgressViewController::showPriceList(const BillAndOrder& completed) {
+  if (!completed.bill || !completed.order) return;
+  completed.order->bill = completed.bill;
+  moveOnFromFinished(completed.order);
 }
 
 void VLOrderProgressViewController::moveOnFromFinished(const std::shared_ptr<Order>& order) {

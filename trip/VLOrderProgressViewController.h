@@ -26,6 +26,7 @@
 #include "app/location/VLGeocodeResult.h"
 #include "app/model/Order.h"
 #include "app/model/VLPassengerEntity.h"
+#include "app/net/OrderProgressAPI.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
@@ -92,7 +93,7 @@ class VLOrderProgressViewController final : public platform::ui::ViewController,
   platform::Value orderId() const;
   std::int64_t status() const;
   // The order of a refresh arrived: shown when it is this screen's order.
-  void showOrder(const platform::Value& orders, const platform::Value& requested);
+  void showOrder(const platform::Value& requested, const std::shared_ptr<Order>& order);
   void redraw();
   // The markers' images follow the status: every marker is put on the map again.
   void replaceMarkers();
@@ -108,7 +109,7 @@ class VLOrderProgressViewController final : public platform::ui::ViewController,
   platform::Dictionary actionForm() const;
   void reportStep(bool arrived, const platform::Dictionary& form);
   void finishTrip();
-  void showPriceList(const platform::Value& billAndOrder);
+  void showPriceList(const BillAndOrder& completed);
   // The order is finished: on to its price list when it carries its bill, else to the rating.
   void moveOnFromFinished(const std::shared_ptr<Order>& order);
 

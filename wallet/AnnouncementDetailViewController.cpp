@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/net/OtherAPI.h"
+#include "platform/foundation/BindWeak.h"
 #include "wallet/FieldText.h"
 #include "wallet/WeakSelf.h"
 
@@ -30,16 +31,12 @@ void AnnouncementDetailViewController::requestNotice() {
   // A notice without an id cannot be fetched.
   if (announcement_ == nullptr || announcement_->id.isNil()) return;
   OtherAPI::getSingleAnnouncementWithnotiID(
-      announcement_->id,
-      [weak = weakSelf(*this)](Value result, Value) {
-        auto self = weak.lock();
-        if (self == nullptr) return;
-        if (auto notice = result.at(0).objectAs<Announcement>()) self->showNotice(notice);
-      },
+      announcement_->id, platform::bindWeak(*this, &AnnouncementDetailViewController::showNotice),
       {});
 }
 
 void AnnouncementDetailViewController::showNotice(const std::shared_ptr<Announcement>& notice) {
+  if (notice == nullptr) return;
   announcement_ = notice;
   put(titleTxt_, shown(notice->title));
   if (auto body = bodyTxt_.lock()) body->setText(shown(notice->content));

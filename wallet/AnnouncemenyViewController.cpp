@@ -2,6 +2,7 @@
 
 #include "app/net/OtherAPI.h"
 #include "app/ui/Utility.h"
+#include "platform/foundation/BindWeak.h"
 #include "wallet/AnnouncementDetailViewController.h"
 #include "wallet/AnnouncentCell.h"
 #include "wallet/WeakSelf.h"
@@ -21,19 +22,14 @@ void AnnouncemenyViewController::declareConnections(platform::ui::Connections& c
 
 void AnnouncemenyViewController::viewDidLoad() {
   OtherAPI::getAnnouncementWithSuccessBlock(
-      [weak = weakSelf(*this)](Value result, Value) {
-        if (auto self = weak.lock()) self->showList(result);
-      },
-      {});
+      platform::bindWeak(*this, &AnnouncemenyViewController::showList), {});
   // No separators below the last notice.
   if (auto table = tableView_.lock()) table->setTableFooterView(platform::ui::View::create());
 }
 
-void AnnouncemenyViewController::showList(const Value& result) {
-  ann_list_.clear();
-  for (const Value& notice : result.at(0).list()) {
-    if (auto announcement = notice.objectAs<Announcement>()) ann_list_.push_back(announcement);
-  }
+void AnnouncemenyViewController::showList(
+    const std::vector<std::shared_ptr<Announcement>>& notices) {
+  ann_list_ = notices;
   if (auto table = tableView_.lock()) table->reloadData();
 }
 

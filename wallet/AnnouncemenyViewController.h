@@ -41,7 +41,7 @@ class AnnouncemenyViewController final : public platform::ui::ViewController,
  private:
   AnnouncemenyViewController() = default;
 
-  void showList(const platform::Value& result);
+  void showList(const std::vector<std::shared_ptr<Announcement>>& notices);
 
   std::weak_ptr<platform::ui::TableView> tableView_;
   std::vector<std::shared_ptr<Announcement>> ann_list_;

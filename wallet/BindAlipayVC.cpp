@@ -2,6 +2,7 @@
 
 #include "account/FormAlert.h"
 #include "app/net/MyWalletAPI.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
 #include "wallet/FieldText.h"
 #include "wallet/WeakSelf.h"
@@ -96,14 +97,15 @@ void BindAlipayVC::bindButton() {
        {"account_name", name},
        {"verify_code", FieldText::typed(txtCode_)}},
       // The binding is the server's now: it is stored even when the page has closed.
-      [weak = weakSelf(*this), account, name](Value, Value) {
+      [account, name, chooseView = platform::bindWeak(*this, &BindAlipayVC::chooseView)] {
         storeBinding(account, name);
-        if (auto self = weak.lock()) self->chooseView();
+        chooseView();
       },
-      [weak = weakSelf(*this)](const std::string& error) {
-        if (weak.expired()) return;
-        FormAlert::show("绑定支付宝失败", error, "取消");
-      });
+      platform::bindWeak(*this, &BindAlipayVC::bindRefused));
+}
+
+void BindAlipayVC::bindRefused(const ReplyError& error) {
+  FormAlert::show("绑定支付宝失败", error.text, "取消");
 }
 
 void BindAlipayVC::storeBinding(const std::string& account, const std::string& name) {

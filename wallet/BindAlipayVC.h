@@ -13,6 +13,7 @@
 
 #include "account/SmsCodeRequest.h"
 #include "app/BaseVC.h"
+#include "app/net/ReplyError.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutOwner.h"
@@ -49,6 +50,8 @@ class BindAlipayVC final : public BaseVC,
   std::string firstFailure() const;
   // The account and holder name the server has bound, kept for the withdrawal.
   static void storeBinding(const std::string& account, const std::string& name);
+  // The server refused the binding: its code says why.
+  void bindRefused(const ReplyError& error);
 
   std::shared_ptr<SmsCodeRequest> sms_;
   std::weak_ptr<platform::ui::Label> lblMain_;

@@ -2,6 +2,7 @@
 
 #include "app/net/MyWalletAPI.h"
 #include "app/ui/Utility.h"
+#include "platform/foundation/BindWeak.h"
 #include "wallet/BillingDetailsVC.h"
 #include "wallet/HistoryAlipayVC_Call_0.h"
 #include "wallet/WeakSelf.h"
@@ -26,15 +27,11 @@ void HistoryAlipayVC::viewDidLoad() {
     table->setDelegate(self);
     table->setDataSource(self);
   }
-  MyWalletAPI::historyAlipay(
-      [weak = weakSelf(*this)](Value reply, Value) {
-        if (auto self = weak.lock()) self->showTransfers(reply);
-      },
-      {});
+  MyWalletAPI::historyAlipay(platform::bindWeak(*this, &HistoryAlipayVC::showTransfers), {});
 }
 
-void HistoryAlipayVC::showTransfers(const Value& reply) {
-  const Value& trans = reply["data"]["trans"];
+void HistoryAlipayVC::showTransfers(const AlipayTransfers& transfers) {
+  const Value& trans = transfers.trans;
   transfers_ = trans.isList() ? trans.list() : platform::List();
   if (auto table = tbvHistory_.lock()) table->reloadData();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/BaseVC.h"
+#include "app/net/MyWalletAPI.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/LayoutOwner.h"
 #include "platform/ui/TableView.h"
@@ -37,7 +38,7 @@ class HistoryAlipayVC final : public BaseVC,
  private:
   HistoryAlipayVC() = default;
 
-  void showTransfers(const platform::Value& reply);
+  void showTransfers(const AlipayTransfers& transfers);
 
   std::weak_ptr<platform::ui::TableView> tbvHistory_;
   platform::List transfers_;

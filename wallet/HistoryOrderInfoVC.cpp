@@ -6,6 +6,7 @@
 
 #include "app/net/MyWalletAPI.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/map/PolylineRenderer.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
@@ -144,20 +145,16 @@ void HistoryOrderInfoVC::requestTrack() {
   // A record without an id has no route to ask for, and no failure to report either.
   const Value& orderId = all_data_["id"];
   if (orderId.isNil()) return;
-  MyWalletAPI::trackLine(
-      orderId,
-      [weak = weakSelf(*this)](Value reply, Value) {
-        if (auto self = weak.lock()) self->drawTrack(reply);
-      },
-      [weak = weakSelf(*this)](const std::string&) {
-        if (weak.expired()) return;
-        platform::ui::ProgressHUD::showText(keyWindowRootView(), kTrackErrorText,
-                                            kTrackErrorSeconds);
-      });
+  MyWalletAPI::trackLine(orderId, platform::bindWeak(*this, &HistoryOrderInfoVC::drawTrack),
+                         platform::bindWeak(*this, &HistoryOrderInfoVC::trackRefused));
 }
 
-void HistoryOrderInfoVC::drawTrack(const Value& reply) {
-  const Value& locations = reply["data"]["locations"];
+void HistoryOrderInfoVC::trackRefused(const ReplyError& /*error*/) {
+  platform::ui::ProgressHUD::showText(keyWindowRootView(), kTrackErrorText, kTrackErrorSeconds);
+}
+
+void HistoryOrderInfoVC::drawTrack(const RouteTrack& track) {
+  const Value& locations = track.locations;
   if (!locations.isList()) return;
   std::vector<Coordinate> points;
   for (const Value& point : locations.list()) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/BaseVC.h"
+#include "app/net/MyWalletAPI.h"
 #include "platform/foundation/Value.h"
 #include "platform/map/MapView.h"
 #include "platform/map/MapViewDelegate.h"
@@ -58,7 +59,8 @@ class HistoryOrderInfoVC final : public BaseVC,
   bool showBill();
   void centreMap();
   void requestTrack();
-  void drawTrack(const platform::Value& reply);
+  void drawTrack(const RouteTrack& track);
+  void trackRefused(const ReplyError& error);
 
   platform::Value all_data_;
   std::shared_ptr<platform::map::Polyline> route_line_;

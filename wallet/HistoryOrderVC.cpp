@@ -5,6 +5,7 @@
 #include "app/net/MyWalletAPI.h"
 #include "app/ui/EmptyData.h"
 #include "app/ui/Utility.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/ui/Button.h"
 #include "wallet/HistoryOrderInfoVC.h"
 #include "wallet/HistoryOrderVC_Call_0.h"
@@ -32,15 +33,11 @@ void HistoryOrderVC::viewDidLoad() {
     table->setDelegate(self);
     table->setDataSource(self);
   }
-  MyWalletAPI::walkerHistory(
-      [weak = weakSelf(*this)](Value reply, Value) {
-        if (auto self = weak.lock()) self->showHistory(reply);
-      },
-      {});
+  MyWalletAPI::walkerHistory(platform::bindWeak(*this, &HistoryOrderVC::showHistory), {});
 }
 
-void HistoryOrderVC::showHistory(const Value& reply) {
-  const Value& orders = reply["data"]["orders"];
+void HistoryOrderVC::showHistory(const WalkerHistory& history) {
+  const Value& orders = history.orders;
   records_ = orders.isList() ? orders.list() : platform::List();
   if (auto table = tbvHistory_.lock()) table->reloadData();
 }

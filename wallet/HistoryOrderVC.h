@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/BaseVC.h"
+#include "app/net/MyWalletAPI.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/LayoutOwner.h"
 #include "platform/ui/TableView.h"
@@ -45,7 +46,7 @@ class HistoryOrderVC final : public BaseVC,
  private:
   HistoryOrderVC() = default;
 
-  void showHistory(const platform::Value& reply);
+  void showHistory(const WalkerHistory& history);
 
   std::weak_ptr<platform::ui::TableView> tbvHistory_;
   platform::List records_;

@@ -2,6 +2,7 @@
 
 #include "app/net/MyWalletAPI.h"
 #include "app/ui/Utility.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "wallet/Cents.h"
 #include "wallet/MyWalletVC_Call_0.h"
@@ -52,18 +53,13 @@ void MyWalletVC::viewWillAppear(bool animated) {
 
 void MyWalletVC::loadData() {
   payments_.clear();
-  MyWalletAPI::paymentList(
-      [weak = weakSelf(*this)](Value reply, Value) {
-        if (auto self = weak.lock()) self->showWallet(reply);
-      },
-      {});
+  MyWalletAPI::paymentList(platform::bindWeak(*this, &MyWalletVC::showWallet), {});
 }
 
-void MyWalletVC::showWallet(const Value& reply) {
-  const Value& data = reply["data"];
-  const Value& payments = data["payments"];
+void MyWalletVC::showWallet(const WalletPayments& wallet) {
+  const Value& payments = wallet.payments;
   payments_ = payments.isList() ? payments.list() : platform::List();
-  const Value& balance = data["balance"];
+  const Value& balance = wallet.balance;
   // A balance of another kind than a number or a text is no balance to show.
   if (balance.isNumber() || balance.isText()) showBalance(balance.description());
   if (auto table = tbvFare_.lock()) table->reloadData();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/BaseVC.h"
+#include "app/net/MyWalletAPI.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -57,7 +58,7 @@ class MyWalletVC final : public BaseVC,
   MyWalletVC() = default;
 
   void loadData();
-  void showWallet(const platform::Value& reply);
+  void showWallet(const WalletPayments& wallet);
   // Keeps the balance text for the withdrawal and shows it.
   void showBalance(std::string balance);
   void present(const std::shared_ptr<platform::ui::ViewController>& screen);

@@ -1,21 +1,20 @@
 #include "wallet/OrderHistoryVC.h"
 
-#include "app/OrderStatusSwitchManager.h"
-#include "app/model/ObjClass.h"
-#include "app/net/FacadeReply.h"
+#include "app/ExpiredLogin.h"
 #include "app/net/LoadingViewHost.h"
 #include "app/net/SessionForm.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/ui/EmptyData.h"
 #include "app/ui/Utility.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Nib.h"
 #include "wallet/OrderHistoryVC_Call_1.h"
 #include "wallet/ReceiptVC.h"
 #include "wallet/WeakSelf.h"
 
-using platform::Value;
 using platform::ui::AlertView;
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -47,48 +46,32 @@ void OrderHistoryVC::viewWillAppear(bool) {
 }
 
 void OrderHistoryVC::getAllHistoryOrder() {
-  getAllHistoryOrderDataWithSuccessBlock(
-      [weak = weakSelf(*this)](Value result, Value) {
-        if (auto self = weak.lock()) self->showOrders(result);
-      },
-      [weak = weakSelf(*this)](const std::string& error) {
-        if (auto self = weak.lock()) self->showError(error);
-      });
+  getAllHistoryOrderDataWithSuccessBlock(platform::bindWeak(*this, &OrderHistoryVC::showOrders),
+                                         platform::bindWeak(*this, &OrderHistoryVC::showError));
 }
 
-void OrderHistoryVC::getAllHistoryOrderDataWithSuccessBlock(ResponseModel::SuccessBlock success,
-                                                            ResponseModel::ErrorBlock error) {
+void OrderHistoryVC::getAllHistoryOrderDataWithSuccessBlock(FacadeReply::Success<Orders> success,
+                                                            FacadeReply::Refusal error) {
   if (!VLNetworkManager::conected()) return showNetworkAlert();
   SessionForm()
       .addStored("token", "kAccessTokenKey")
       .send("owner/history",
-            FacadeReply::mapped({ObjClass::of<Order>()}, {"orders"}, std::move(success),
-                                std::move(error)),
+            FacadeReply::mappedList<Order>("orders", std::move(success), std::move(error)),
             &LoadingViewHost::hideApplicationLoadingView);
 }
 
-void OrderHistoryVC::showOrders(const Value& result) {
-  order_array_.clear();
+void OrderHistoryVC::showOrders(const Orders& orders) {
   // "orders" null or missing is an empty list.
-  for (const Value& order : result.at(0).list()) {
-    if (auto mapped = order.objectAs<Order>()) order_array_.push_back(mapped);
-  }
+  order_array_ = orders;
   if (auto table = tblHistory_.lock()) table->reloadData();
 }
 
-void OrderHistoryVC::showError(const std::string& error) {
-  const bool expired = error == "4003" || error == "4004";
-  auto alert = AlertView::create("", expired ? kExpiredMessage : kFailedMessage,
-                                 expired ? weakSelf(*this) : std::weak_ptr<OrderHistoryVC>(),
-                                 platform::Bundle::localizedString("OK"));
-  if (expired) alert->setTag(kExpiredAlertTag);
-  alert->show();
-}
-
-void OrderHistoryVC::clickedButtonAtIndex(AlertView& alert, int buttonIndex) {
-  if (alert.tag() == kExpiredAlertTag && buttonIndex == 0) {
-    OrderStatusSwitchManager::jumpToHomeWithVC(shared_from_this());
+void OrderHistoryVC::showError(const ReplyError& error) {
+  if (error.isLoginExpired()) {
+    ExpiredLogin::showAlert();
+    return;
   }
+  AlertView::create("", kFailedMessage, {}, platform::Bundle::localizedString("OK"))->show();
 }
 
 std::int64_t OrderHistoryVC::numberOfRowsInSection(TableView& table, std::int64_t) {

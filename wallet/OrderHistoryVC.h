@@ -6,8 +6,8 @@
 //                      ->instantiateViewControllerWithIdentifier("orderHistoryVC");
 //   presenter->presentViewController(history, true);   // loads at every appearance
 //
-// An expired login ("4003", "4004") leads, after its alert, back to the welcome screen. Main
-// thread only.
+// An expired login shows its alert, which leads back to the welcome screen; any other refusal
+// says that the list did not load. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "app/model/Order.h"
-#include "app/net/ResponseModel.h"
-#include "platform/ui/AlertView.h"
+#include "app/net/FacadeReply.h"
 #include "platform/ui/LayoutOwner.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
@@ -25,13 +24,12 @@
 class OrderHistoryVC final : public platform::ui::ViewController,
                              public platform::ui::LayoutOwner,
                              public platform::ui::TableViewDataSource,
-                             public platform::ui::TableViewDelegate,
-                             public platform::ui::AlertViewDelegate {
+                             public platform::ui::TableViewDelegate {
  public:
+  using Orders = std::vector<std::shared_ptr<Order>>;
+
   static constexpr const char* kEmptyMessage = "没有查询到历史订单";
-  static constexpr const char* kExpiredMessage = "登陆失效，请重新登陆";
   static constexpr const char* kFailedMessage = "加载历史订单失败";
-  static constexpr std::int64_t kExpiredAlertTag = 4003;
 
   static std::shared_ptr<OrderHistoryVC> create();
 
@@ -44,17 +42,16 @@ class OrderHistoryVC final : public platform::ui::ViewController,
 
   // Loads the list: called each time the screen comes on screen.
   void getAllHistoryOrder();
-  // Tests the connection and sends "owner/history" with the stored token alone. Success: ([data
-  // "orders" mapped onto Order], none); error: the error text.
-  void getAllHistoryOrderDataWithSuccessBlock(ResponseModel::SuccessBlock success,
-                                              ResponseModel::ErrorBlock error);
+  // Tests the connection and sends "owner/history" with the stored token alone. Success: data
+  // "orders" mapped onto Order (none when the reply holds no list); error: the refusal.
+  void getAllHistoryOrderDataWithSuccessBlock(FacadeReply::Success<Orders> success,
+                                              FacadeReply::Refusal error);
 
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   std::shared_ptr<platform::ui::TableViewCell> cellForRowAtIndexPath(
       platform::ui::TableView& table, const platform::ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(platform::ui::TableView& table,
                                const platform::ui::IndexPath& path) override;
-  void clickedButtonAtIndex(platform::ui::AlertView& alert, int buttonIndex) override;
 
   void back();
 
@@ -63,8 +60,8 @@ class OrderHistoryVC final : public platform::ui::ViewController,
  private:
   OrderHistoryVC() = default;
 
-  void showOrders(const platform::Value& result);
-  void showError(const std::string& error);
+  void showOrders(const Orders& orders);
+  void showError(const ReplyError& error);
 
   std::weak_ptr<platform::ui::TableView> tblHistory_;
   std::vector<std::shared_ptr<Order>> order_array_;

@@ -2,6 +2,7 @@
 
 #include "account/FormAlert.h"
 #include "app/net/MyWalletAPI.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
 #include "wallet/Cents.h"
 #include "wallet/FieldText.h"
@@ -86,20 +87,24 @@ void WithdrawVC::send(std::int64_t cents) {
        {"trans_price", FieldText::typed(txtWithdrawalMoney_)},
        {"verify_code", FieldText::typed(txtCode_)}},
       // The wallet learns of the accepted amount even when this screen has closed.
-      [weak = weakSelf(*this), cents, withdrawnElsewhere = onWithdrawn](Value, Value) {
+      [cents, withdrawnElsewhere = onWithdrawn,
+       accepted = platform::bindWeak(*this, &WithdrawVC::withdrawAccepted, cents)] {
         if (withdrawnElsewhere) withdrawnElsewhere(cents);
-        const auto self = weak.lock();
-        if (self == nullptr) return;
-        self->withdrawn(cents);
-        FormAlert::show("已提交", "提现请求已发出，请耐心等待审核！", "取消");
+        accepted();
       },
-      [weak = weakSelf(*this)](const std::string&, Value data) {
-        if (weak.expired()) return;
-        FormAlert::show("提现请求更改状态失败", FieldText::shown(data["error_message"]), "取消");
-      },
+      platform::bindWeak(*this, &WithdrawVC::withdrawRefused),
       [weak = weakSelf(*this)] {
         if (auto self = weak.lock()) self->withdrawing_ = false;
       });
+}
+
+void WithdrawVC::withdrawAccepted(std::int64_t cents) {
+  withdrawn(cents);
+  FormAlert::show("已提交", "提现请求已发出，请耐心等待审核！", "取消");
+}
+
+void WithdrawVC::withdrawRefused(const WithdrawRefusal& refusal) {
+  FormAlert::show("提现请求更改状态失败", FieldText::shown(refusal.error_message), "取消");
 }
 
 void WithdrawVC::withdrawn(std::int64_t cents) {

@@ -19,6 +19,7 @@
 
 #include "account/SmsCodeRequest.h"
 #include "app/BaseVC.h"
+#include "app/net/MyWalletAPI.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutOwner.h"
@@ -61,6 +62,9 @@ class WithdrawVC final : public BaseVC,
   // it is no amount); empty when it passes.
   std::string firstFailure(std::optional<std::int64_t> cents) const;
   void send(std::int64_t cents);
+  // The server took the withdrawal of `cents`, or refused it with its explanation.
+  void withdrawAccepted(std::int64_t cents);
+  void withdrawRefused(const WithdrawRefusal& refusal);
   // The balance, and what it shows, less an accepted withdrawal.
   void withdrawn(std::int64_t cents);
   void showBalance();

@@ -10,6 +10,7 @@
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/SessionForm.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ProgressHUD.h"
@@ -140,28 +141,20 @@ void BackGroundRuningUtil::reportMyselfWithAddress() {
   // warning), and no report could follow it anyway.
   if (!hasToken()) return;
   // Each tick stands alone: a detail still on its way does not hold back the next tick.
-  const std::weak_ptr<BackGroundRuningUtil> weak = weak_from_this();
   OrderListeningAPI::orderDetailWithOrderID(
-      order_id_,
-      [weak](Value orders, Value) {
-        if (const auto self = weak.lock()) self->orderDetailArrived(orders);
-      },
-      [](const std::string&) {
+      order_id_, platform::bindWeak(*this, &BackGroundRuningUtil::orderDetailArrived),
+      [](const ReplyError&) {
         platform::ui::ProgressHUD::showText(keyWindowRootView(), std::string(kNetworkFailureText),
                                             kNetworkFailureSeconds);
       });
 }
 
-void BackGroundRuningUtil::orderDetailArrived(const Value& orders) {
-  for (const Value& entry : orders.list()) {
-    const auto order = entry.objectAs<Order>();
-    if (!order || order->order_id().integerValue() != order_id_.integerValue()) continue;
-    // Only an order the driver has reached or is carrying stays open.
-    const int status = order->status.intValue();
-    if (status != kStatusArrived && status != kStatusUnderway) order_id_ = Value();
-    reportCurrentLocation();
-    return;
-  }
+void BackGroundRuningUtil::orderDetailArrived(const std::shared_ptr<Order>& order) {
+  if (!order || order->order_id().integerValue() != order_id_.integerValue()) return;
+  // Only an order the driver has reached or is carrying stays open.
+  const int status = order->status.intValue();
+  if (status != kStatusArrived && status != kStatusUnderway) order_id_ = Value();
+  reportCurrentLocation();
 }
 
 void BackGroundRuningUtil::reportCurrentLocation() {

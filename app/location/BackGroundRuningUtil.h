@@ -75,7 +75,7 @@ class BackGroundRuningUtil final : public platform::Object,
   void startTimer();
   bool hasOpenOrder() const;
   // The open order's detail arrived: a report unless the detail lacks the order.
-  void orderDetailArrived(const platform::Value& orders);
+  void orderDetailArrived(const std::shared_ptr<Order>& order);
 
   platform::ScopedTimer report_myself_timer_;
   platform::Value order_id_;

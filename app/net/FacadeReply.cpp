@@ -6,36 +6,68 @@ using platform::Value;
 
 namespace FacadeReply {
 
-SessionForm::ReplyHandler unmapped(ResponseModel::SuccessBlock success,
-                                   ResponseModel::ErrorBlock error) {
+EntryPoint unmapped() {
+  return [](const Value& reply, const ResponseModel::SuccessBlock& success,
+            const ResponseModel::ErrorBlock& error) {
+    return ResponseModel::initWithAttributes(reply, success, error);
+  };
+}
+
+EntryPoint mapped(std::vector<ObjClass> classes, std::vector<std::string> names) {
+  return [classes = std::move(classes), names = std::move(names)](
+             const Value& reply, const ResponseModel::SuccessBlock& success,
+             const ResponseModel::ErrorBlock& error) {
+    return ResponseModel::initWithAttributes(reply, classes, names, success, error);
+  };
+}
+
+EntryPoint mixed(std::vector<ObjClass> classes, std::vector<std::string> names) {
+  return [classes = std::move(classes), names = std::move(names)](
+             const Value& reply, const ResponseModel::SuccessBlock& success,
+             const ResponseModel::ErrorBlock& error) {
+    return ResponseModel::initWithBacicArrayMixedAttributes(reply, classes, names, success, error);
+  };
+}
+
+ResponseModel::ErrorBlock refusalOf(Refusal error) {
+  if (!error) return {};
+  return [error = std::move(error)](const std::string& text) { error(ReplyError::fromText(text)); };
+}
+
+SessionForm::ReplyHandler done(EntryPoint entry, Done success, Refusal error) {
+  return [entry = std::move(entry), success = std::move(success),
+          error = refusalOf(std::move(error))](const Value& reply) {
+    entry(
+        reply,
+        [&success](Value, Value) {
+          if (success) success();
+        },
+        error);
+  };
+}
+
+SessionForm::ReplyHandler doneWithErrorData(
+    Done success, std::function<void(const ReplyError& error, const Value& data)> error) {
   return [success = std::move(success), error = std::move(error)](const Value& reply) {
-    ResponseModel::initWithAttributes(reply, success, error);
+    ResponseModel::initWithAttributesWithErrorData(
+        reply,
+        [&success](Value, Value) {
+          if (success) success();
+        },
+        [&error](const std::string& text, Value data) {
+          if (error) error(ReplyError::fromText(text), data);
+        });
   };
 }
 
-SessionForm::ReplyHandler unmappedWithErrorData(ResponseModel::SuccessBlock success,
-                                                ResponseModel::ErrorDataBlock error) {
-  return [success = std::move(success), error = std::move(error)](const Value& reply) {
-    ResponseModel::initWithAttributesWithErrorData(reply, success, error);
-  };
+const Value& dataMember(const Value& reply, std::string_view name) {
+  return reply["data"][name];
 }
 
-SessionForm::ReplyHandler mapped(std::vector<ObjClass> classes, std::vector<std::string> names,
-                                 ResponseModel::SuccessBlock success,
-                                 ResponseModel::ErrorBlock error) {
-  return [classes = std::move(classes), names = std::move(names), success = std::move(success),
-          error = std::move(error)](const Value& reply) {
-    ResponseModel::initWithAttributes(reply, classes, names, success, error);
-  };
-}
-
-SessionForm::ReplyHandler mixed(std::vector<ObjClass> classes, std::vector<std::string> names,
-                                ResponseModel::SuccessBlock success,
-                                ResponseModel::ErrorBlock error) {
-  return [classes = std::move(classes), names = std::move(names), success = std::move(success),
-          error = std::move(error)](const Value& reply) {
-    ResponseModel::initWithBacicArrayMixedAttributes(reply, classes, names, success, error);
-  };
+std::optional<platform::Dictionary> dataRecord(const Value& reply) {
+  const Value& data = reply["data"];
+  if (!data.isDictionary()) return std::nullopt;
+  return data.dictionary();
 }
 
 }  // namespace FacadeReply

@@ -1,45 +1,71 @@
 #include "app/net/OrderListeningAPI.h"
 
+#include <optional>
 #include <utility>
 
-#include "app/model/Order.h"
-#include "app/net/FacadeReply.h"
 #include "app/net/SessionForm.h"
 
 using platform::Value;
 
-void OrderListeningAPI::changeOnworkStateWithSuccessBlock(SuccessBlock success, ErrorBlock error) {
-  SessionForm::withDriver().send("walker/toggle-state",
-                                 FacadeReply::unmapped(std::move(success), std::move(error)));
+namespace {
+
+std::optional<DutyState> dutyState(const Value& reply) {
+  const std::optional<platform::Dictionary> data = FacadeReply::dataRecord(reply);
+  if (!data) return std::nullopt;
+  return DutyState{(*data)["is_active"]};
 }
 
-void OrderListeningAPI::availableOrderWithSuccessBlock(SuccessBlock success, ErrorBlock error) {
+SessionForm::ReplyHandler dutyStateReply(FacadeReply::Success<DutyState> success,
+                                         FacadeReply::Refusal error) {
+  return FacadeReply::typed<DutyState>(FacadeReply::unmapped(), dutyState, std::move(success),
+                                       std::move(error));
+}
+
+std::optional<AvailableOrders> availableOrders(const Value& members) {
+  return AvailableOrders{members.at(0), FacadeReply::entityList<Order>(members.at(1))
+                                            .value_or(std::vector<std::shared_ptr<Order>>{})};
+}
+
+}  // namespace
+
+void OrderListeningAPI::changeOnworkStateWithSuccessBlock(SuccessBlock<DutyState> success,
+                                                          ErrorBlock error) {
+  SessionForm::withDriver().send("walker/toggle-state",
+                                 dutyStateReply(std::move(success), std::move(error)));
+}
+
+void OrderListeningAPI::availableOrderWithSuccessBlock(SuccessBlock<AvailableOrders> success,
+                                                       ErrorBlock error) {
   SessionForm::withDriver()
       .addStored("type", "type")
       .send("walker/available-orders",
-            FacadeReply::mixed({ObjClass::array(), ObjClass::of<Order>()},
-                               {"your_orders", "orders"}, std::move(success), std::move(error)));
+            FacadeReply::typed<AvailableOrders>(
+                FacadeReply::mixed({ObjClass::array(), ObjClass::of<Order>()},
+                                   {"your_orders", "orders"}),
+                availableOrders, std::move(success), std::move(error)));
 }
 
-void OrderListeningAPI::orderDetailWithOrderID(const Value& orderId, SuccessBlock success,
+void OrderListeningAPI::orderDetailWithOrderID(const Value& orderId,
+                                               SuccessBlock<std::shared_ptr<Order>> success,
                                                ErrorBlock error, NoReplyBlock noReply) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .send("walker/order-detail",
-            FacadeReply::mapped({ObjClass::of<Order>()}, {"order"}, std::move(success),
-                                std::move(error)),
-            {}, std::move(noReply));
-}
-
-void OrderListeningAPI::respondOrderWithOrderID(const Value& orderId, SuccessBlock success,
-                                                ErrorBlock error, NoReplyBlock noReply) {
-  SessionForm::withDriver()
-      .add("order_id", orderId)
-      .send("walker/respond-order", FacadeReply::unmapped(std::move(success), std::move(error)), {},
+            FacadeReply::mappedEntity<Order>("order", std::move(success), std::move(error)), {},
             std::move(noReply));
 }
 
-void OrderListeningAPI::checkIFActiveWithSuccessBlock(SuccessBlock success, ErrorBlock error) {
+void OrderListeningAPI::respondOrderWithOrderID(const Value& orderId, DoneBlock success,
+                                                ErrorBlock error, NoReplyBlock noReply) {
+  SessionForm::withDriver()
+      .add("order_id", orderId)
+      .send("walker/respond-order",
+            FacadeReply::done(FacadeReply::unmapped(), std::move(success), std::move(error)), {},
+            std::move(noReply));
+}
+
+void OrderListeningAPI::checkIFActiveWithSuccessBlock(SuccessBlock<DutyState> success,
+                                                      ErrorBlock error) {
   SessionForm::withDriver().send("walker/check-state",
-                                 FacadeReply::unmapped(std::move(success), std::move(error)));
+                                 dutyStateReply(std::move(success), std::move(error)));
 }

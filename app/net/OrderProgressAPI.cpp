@@ -1,10 +1,8 @@
 #include "app/net/OrderProgressAPI.h"
 
+#include <optional>
 #include <utility>
 
-#include "app/model/Bill.h"
-#include "app/model/Order.h"
-#include "app/net/FacadeReply.h"
 #include "app/net/LoadingViewHost.h"
 #include "app/net/SessionForm.h"
 
@@ -29,24 +27,35 @@ SessionForm& addPosition(SessionForm& form, Coordinate coordinate) {
       .addDegrees("latitude", coordinate.latitude, Precision::Double);
 }
 
-SessionForm::ReplyHandler billAndOrder(ResponseModel::SuccessBlock success,
-                                       ResponseModel::ErrorBlock error) {
-  return FacadeReply::mapped({ObjClass::of<Bill>(), ObjClass::of<Order>()}, {"bill", "order"},
-                             std::move(success), std::move(error));
+std::optional<BillAndOrder> billAndOrderOf(const Value& members) {
+  return BillAndOrder{FacadeReply::entity<Bill>(members.at(0)),
+                      FacadeReply::entity<Order>(members.at(1))};
+}
+
+SessionForm::ReplyHandler billAndOrder(OrderProgressAPI::CompletedBlock success,
+                                       OrderProgressAPI::ErrorBlock error) {
+  return FacadeReply::typed<BillAndOrder>(
+      FacadeReply::mapped({ObjClass::of<Bill>(), ObjClass::of<Order>()}, {"bill", "order"}),
+      billAndOrderOf, std::move(success), std::move(error));
+}
+
+SessionForm::ReplyHandler confirmed(OrderProgressAPI::DoneBlock success,
+                                    OrderProgressAPI::ErrorBlock error) {
+  return FacadeReply::done(FacadeReply::unmapped(), std::move(success), std::move(error));
 }
 
 }  // namespace
 
 void OrderProgressAPI::walkStartedWithOrderID(const Value& orderId, const Value& address,
-                                              Coordinate coordinate, SuccessBlock success,
+                                              Coordinate coordinate, DoneBlock success,
                                               ErrorBlock error, NoReplyBlock noReply) {
   walkForm(orderId, address, coordinate)
-      .send("walker/walk-started", FacadeReply::unmapped(std::move(success), std::move(error)), {},
+      .send("walker/walk-started", confirmed(std::move(success), std::move(error)), {},
             std::move(noReply));
 }
 
 void OrderProgressAPI::walkCompleteWithOrderID(const Value& orderId, const Value& address,
-                                               Coordinate coordinate, SuccessBlock success,
+                                               Coordinate coordinate, CompletedBlock success,
                                                ErrorBlock error, NoReplyBlock noReply) {
   walkForm(orderId, address, coordinate)
       .send("walker/walk-completed", billAndOrder(std::move(success), std::move(error)), {},
@@ -54,37 +63,36 @@ void OrderProgressAPI::walkCompleteWithOrderID(const Value& orderId, const Value
 }
 
 void OrderProgressAPI::cancelWalkWithOrderID(const Value& orderId, const Value& remark,
-                                             SuccessBlock success, ErrorBlock error) {
+                                             DoneBlock success, ErrorBlock error) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .add("remark", remark)
-      .send("walker/order-terminated", FacadeReply::unmapped(std::move(success), std::move(error)));
+      .send("walker/order-terminated", confirmed(std::move(success), std::move(error)));
 }
 
-void OrderProgressAPI::driverArrivedWithDict(platform::Dictionary dict, SuccessBlock onSuccess,
+void OrderProgressAPI::driverArrivedWithDict(platform::Dictionary dict, DoneBlock onSuccess,
                                              ErrorBlock onFailure) {
   SessionForm(std::move(dict))
-      .send("walker/walker-arrived",
-            FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)));
+      .send("walker/walker-arrived", confirmed(std::move(onSuccess), std::move(onFailure)));
 }
 
-void OrderProgressAPI::driverStartedWithDict(platform::Dictionary dict, SuccessBlock onSuccess,
+void OrderProgressAPI::driverStartedWithDict(platform::Dictionary dict, DoneBlock onSuccess,
                                              ErrorBlock onFailure) {
   SessionForm(std::move(dict))
-      .send("walker/walker-started",
-            FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)));
+      .send("walker/walker-started", confirmed(std::move(onSuccess), std::move(onFailure)));
 }
 
 void OrderProgressAPI::runingDetailWithOrderId(const Value& orderId, Coordinate coordinate,
-                                               SuccessBlock onSuccess, ErrorBlock onFailure) {
+                                               RunningDetailBlock onSuccess, ErrorBlock onFailure) {
   SessionForm form;
   addPosition(form.add("order_id", orderId), coordinate)
-      .send("taxi/running-detail",
-            FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)));
+      .send("taxi/running-detail", FacadeReply::typed<platform::Dictionary>(
+                                       FacadeReply::unmapped(), FacadeReply::dataRecord,
+                                       std::move(onSuccess), std::move(onFailure)));
 }
 
 void OrderProgressAPI::finishDetailWithOrderId(const Value& orderId, Coordinate coordinate,
-                                               const Value& location, SuccessBlock onSuccess,
+                                               const Value& location, CompletedBlock onSuccess,
                                                ErrorBlock onFailure, NoReplyBlock onNoReply) {
   SessionForm form;
   addPosition(form.add("order_id", orderId), coordinate)
@@ -95,24 +103,22 @@ void OrderProgressAPI::finishDetailWithOrderId(const Value& orderId, Coordinate 
 }
 
 void OrderProgressAPI::submitFeedBackWithOrderId(const Value& orderId, std::int64_t rating,
-                                                 SuccessBlock onSuccess, ErrorBlock onFailure,
+                                                 DoneBlock onSuccess, ErrorBlock onFailure,
                                                  NoReplyBlock onNoReply) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .add("rating", Value(rating))
       .add("comment", Value(""))
-      .send("walker/set-owner-rating",
-            FacadeReply::unmapped(std::move(onSuccess), std::move(onFailure)),
+      .send("walker/set-owner-rating", confirmed(std::move(onSuccess), std::move(onFailure)),
             &LoadingViewHost::hideApplicationLoadingView, std::move(onNoReply));
 }
 
 void OrderProgressAPI::goodsDeliveredToSequeceStopsWithOrderID(const Value& orderId,
                                                                const Value& sequence,
-                                                               SuccessBlock success,
+                                                               DoneBlock success,
                                                                ErrorBlock error) {
   SessionForm::withDriver()
       .add("order_id", orderId)
       .add("sequence", sequence)
-      .send("walker/batch-order-completed",
-            FacadeReply::unmapped(std::move(success), std::move(error)));
+      .send("walker/batch-order-completed", confirmed(std::move(success), std::move(error)));
 }

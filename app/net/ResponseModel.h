@@ -10,7 +10,8 @@
 // A reply that is not a dictionary (none, or a body handed on as text) has no envelope and goes
 // to the error closure with "暂无数据". A named member that "data" lacks, or holds as null, gives
 // an absent entry in the success list (one entry per name): callers check what they read. Every
-// entry point returns true on success. Main thread.
+// entry point returns true on success. The server facades run these through FacadeReply, which
+// hands their callers typed results and a ReplyError instead of the two values. Main thread.
 #pragma once
 
 #include <cstdint>

@@ -6,8 +6,7 @@
 //
 //   SessionForm form = SessionForm::withDriver();
 //   form.add("order_id", orderId);
-//   form.send("walker/order-detail", FacadeReply::mapped({ObjClass::of<Order>()}, {"order"},
-//                                                        success, error));
+//   form.send("walker/order-detail", FacadeReply::mappedEntity<Order>("order", success, error));
 //
 // Main thread.
 #pragma once

@@ -72,22 +72,16 @@ std::vector<std::shared_ptr<T>> readTable(std::string_view table,
 }
 
 // Sends the form; when the reply maps `member` to a list, hands its entries to `replace`. Errors
-// and other replies leave everything as it was.
+// and other replies (a member that is no list is no data) leave everything as it was.
 template <class T>
 void fetch(SessionForm form, std::string_view path, std::string member,
            std::function<void(std::vector<std::shared_ptr<T>>)> replace) {
-  form.send(path, FacadeReply::mapped({ObjClass::of<T>()}, {std::move(member)},
-                                      [replace = std::move(replace)](Value mapped, Value) {
-                                        const Value& list = mapped.at(0);
-                                        if (!list.isList()) return;
-                                        std::vector<std::shared_ptr<T>> entries;
-                                        for (const Value& entry : list.list()) {
-                                          if (auto object = entry.objectAs<T>())
-                                            entries.push_back(object);
-                                        }
-                                        replace(std::move(entries));
-                                      },
-                                      {}));
+  using Entries = std::vector<std::shared_ptr<T>>;
+  form.send(path,
+            FacadeReply::typed<Entries>(
+                FacadeReply::mapped({ObjClass::of<T>()}, {std::move(member)}),
+                [](const Value& members) { return FacadeReply::entityList<T>(members.at(0)); },
+                std::move(replace), {}));
 }
 
 // The rows are made here, on the main thread, so the background task touches no entity.

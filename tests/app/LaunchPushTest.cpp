@@ -215,6 +215,7 @@ TEST_P(LaunchFailureTest, OnlyAnExpiredLoginIsShown) {
   EXPECT_TRUE(alert->tapButton(0));
   EXPECT_TRUE(AlertView::visibleAlerts().empty());
   EXPECT_EQ(rootIdentifier(), "homeVC");
+  EXPECT_EQ(defaults().objectForKey("walker_id"), Value(12)) << "the button only closes the alert";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "app/ExpiredLogin.h"
 #include "app/location/VLSystemLocationManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -172,7 +173,7 @@ TEST_F(CancelTest, AnExpiredLoginStopsThePollAndAsksToLogInAgain) {
   cancelWith("车坏了");
   refuseLatest(kTerminated, 4003);
   ASSERT_EQ(alerts().size(), 1U);
-  EXPECT_EQ(alerts()[0]->tag(), OrderProgressVC::kLoginExpiredTag);
+  EXPECT_EQ(alerts()[0]->tag(), ExpiredLogin::kAlertTag);
   loop_.runFor(3 * OrderProgressVC::kPollInterval);
   EXPECT_EQ(requestsTo("walker/order-detail"), 1U);
 }
@@ -209,7 +210,7 @@ class FinishTest : public OrderProgressFixture, public ::testing::WithParamInter
       }
     }
     if (alerts().empty()) return "";
-    if (alerts()[0]->tag() == OrderProgressVC::kLoginExpiredTag) return "login";
+    if (alerts()[0]->tag() == ExpiredLogin::kAlertTag) return "login";
     return alerts()[0]->message() == "点击失败" ? "failed" : alerts()[0]->message();
   }
 };

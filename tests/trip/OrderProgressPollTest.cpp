@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/ExpiredLogin.h"
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/model/Owner.h"
 #include "platform/ui/TextField.h"
@@ -121,7 +122,7 @@ TEST_P(ExpiredLoginTest, StopsThePollAndShowsOneAlertThatLogsOut) {
   const auto alert = alerts().front();
   EXPECT_EQ(alert->title(), "");
   EXPECT_EQ(alert->message(), "登陆失效，请重新登陆");
-  EXPECT_EQ(alert->tag(), OrderProgressVC::kLoginExpiredTag);
+  EXPECT_EQ(alert->tag(), ExpiredLogin::kAlertTag);
   ASSERT_TRUE(alert->tapButton(0));
   EXPECT_EQ(rootIdentifier(), "homeVC");
   EXPECT_TRUE(defaults().objectForKey("walker_id").isNil());

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/ExpiredLogin.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "tests/wallet/WalletFixture.h"
@@ -220,7 +221,7 @@ TEST_P(HistoryErrorTest, AnExpiredLoginLeadsHomeAndOtherErrorsOnlySaySo) {
 
   defaults().setObject(true, "islogin");
   alert->tapButton(0);
-  const bool home = GetParam().tag == OrderHistoryVC::kExpiredAlertTag;
+  const bool home = GetParam().tag == ExpiredLogin::kAlertTag;
   EXPECT_EQ(rootIdentifier(), "homeVC");
   EXPECT_EQ(defaults().objectForKey("islogin").boolValue(), !home)
       << "logged out only when expired";

@@ -19,7 +19,7 @@
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/net/OtherAPI.h"
-#include "app/net/ResponseModel.h"
+#include "app/net/ReplyError.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/FakeTransport.h"
@@ -44,23 +44,75 @@ constexpr int kOrderId = 1001;
 constexpr Coordinate kPoint{31.23041234567, 121.47371234567};
 const std::string kNoData = "暂无数据";
 
+// A typed result as a value the table can check: absent for nothing, else the list of what it
+// carries, one entry per member in the order the facade names them.
+template <typename T>
+Value asValue(const std::shared_ptr<T>& entity) {
+  return List{entity ? Value(entity) : Value()};
+}
+template <typename T>
+Value asValue(const std::vector<std::shared_ptr<T>>& entities) {
+  List list;
+  for (const auto& entity : entities) list.emplace_back(entity);
+  return List{Value(std::move(list))};
+}
+Value asValue(const DutyState& state) {
+  return List{state.is_active};
+}
+Value asValue(const AvailableOrders& orders) {
+  return List{orders.own, asValue(orders.offered).at(0)};
+}
+Value asValue(const BillAndOrder& completed) {
+  return List{asValue(completed.bill).at(0), asValue(completed.order).at(0)};
+}
+Value asValue(const Dictionary& record) {
+  return List{record};
+}
+Value asValue(const RouteTrack& track) {
+  return List{track.locations};
+}
+Value asValue(const WalletPayments& wallet) {
+  return List{wallet.payments, wallet.balance};
+}
+Value asValue(const AlipayTransfers& transfers) {
+  return List{transfers.trans};
+}
+Value asValue(const WalkerHistory& history) {
+  return List{history.orders};
+}
+
+// A refusal as an error closure received it: the sorted error and, for the withdrawal, the
+// server's explanation.
+struct Refusal {
+  ReplyError error;
+  Value explanation;
+  bool operator==(const Refusal&) const = default;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* os) {
+  *os << refusal.error.text << " kind " << static_cast<int>(refusal.error.kind) << " "
+      << refusal.explanation.description();
+}
+
 // What the closures of the calls received, in order.
 struct Received {
-  std::vector<std::pair<Value, Value>> successes;
-  // (error text, data): the data is absent except for the closure that takes it.
-  std::vector<std::pair<std::string, Value>> errors;
+  std::vector<Value> successes;
+  std::vector<Refusal> errors;
 
-  ResponseModel::SuccessBlock success() {
-    return [this](Value first, Value second) {
-      successes.emplace_back(std::move(first), std::move(second));
+  template <typename Result>
+  FacadeReply::Success<Result> success() {
+    return [this](const Result& result) { successes.push_back(asValue(result)); };
+  }
+  FacadeReply::Done done() {
+    return [this] { successes.emplace_back(); };
+  }
+  FacadeReply::Refusal error() {
+    return [this](const ReplyError& error) { errors.push_back({error, Value()}); };
+  }
+  MyWalletAPI::WithdrawErrorBlock withdrawError() {
+    return [this](const WithdrawRefusal& refusal) {
+      errors.push_back({refusal.error, refusal.error_message});
     };
-  }
-  ResponseModel::ErrorBlock error() {
-    return [this](const std::string& text) { errors.emplace_back(text, Value()); };
-  }
-  ResponseModel::ErrorDataBlock errorWithData() {
-    return
-        [this](const std::string& text, Value data) { errors.emplace_back(text, std::move(data)); };
   }
 };
 
@@ -90,15 +142,21 @@ Member unchanged(std::string name, Value sent) {
   return {std::move(name), sent, [sent](const Value& got) { return got == sent; }};
 }
 
+// The whole "data" record, which holds the member.
+Member inRecord(std::string name, Value sent) {
+  return {name, sent,
+          [name, sent](const Value& got) { return got[name] == sent && got["ok"] == Value(true); }};
+}
+
 struct FacadeCase {
   std::string name;
   std::function<void(Received&)> call;
   std::string path;
   Fields fields;  // as sent, without the "version" that AFNHelper adds
-  // The members of "data" that the success closure receives mapped, in order; none when it
-  // receives the whole reply.
+  // The members of "data" that the success closure receives, in order; none when it receives
+  // nothing but the success.
   std::vector<Member> members = {};
-  bool errorData = false;  // the error closure also receives the reply's "data"
+  bool errorData = false;  // the error closure also receives the server's explanation
 };
 
 void PrintTo(const FacadeCase& facadeCase, std::ostream* os) {
@@ -135,37 +193,41 @@ std::vector<FacadeCase> facadeCases() {
   return {
       {"changeOnworkStateWithSuccessBlock",
        [](Received& r) {
-         OrderListeningAPI::changeOnworkStateWithSuccessBlock(r.success(), r.error());
+         OrderListeningAPI::changeOnworkStateWithSuccessBlock(r.success<DutyState>(), r.error());
        },
-       "walker/toggle-state", withDriver({})},
+       "walker/toggle-state",
+       withDriver({}),
+       {unchanged("is_active", 1)}},
       {"availableOrderWithSuccessBlock",
        [](Received& r) {
-         OrderListeningAPI::availableOrderWithSuccessBlock(r.success(), r.error());
+         OrderListeningAPI::availableOrderWithSuccessBlock(r.success<AvailableOrders>(), r.error());
        },
        "walker/available-orders",
        withDriver({{"type", "3"}}),
        {unchanged("your_orders", List{Dictionary{{"order_id", 5}}}), entities<Order>("orders")}},
       {"orderDetailWithOrderID",
        [](Received& r) {
-         OrderListeningAPI::orderDetailWithOrderID(kOrderId, r.success(), r.error());
+         OrderListeningAPI::orderDetailWithOrderID(kOrderId, r.success<std::shared_ptr<Order>>(),
+                                                   r.error());
        },
        "walker/order-detail",
        withDriver({{"order_id", "1001"}}),
        {entity<Order>("order")}},
       {"respondOrderWithOrderID",
        [](Received& r) {
-         OrderListeningAPI::respondOrderWithOrderID(kOrderId, r.success(), r.error());
+         OrderListeningAPI::respondOrderWithOrderID(kOrderId, r.done(), r.error());
        },
        "walker/respond-order", withDriver({{"order_id", "1001"}})},
       {"checkIFActiveWithSuccessBlock",
        [](Received& r) {
-         OrderListeningAPI::checkIFActiveWithSuccessBlock(r.success(), r.error());
+         OrderListeningAPI::checkIFActiveWithSuccessBlock(r.success<DutyState>(), r.error());
        },
-       "walker/check-state", withDriver({})},
+       "walker/check-state",
+       withDriver({}),
+       {unchanged("is_active", 0)}},
       {"walkStartedWithOrderID",
        [](Received& r) {
-         OrderProgressAPI::walkStartedWithOrderID(kOrderId, Value(), kPoint, r.success(),
-                                                  r.error());
+         OrderProgressAPI::walkStartedWithOrderID(kOrderId, Value(), kPoint, r.done(), r.error());
        },
        "walker/walk-started",
        withDriver({{"order_id", "1001"},
@@ -174,8 +236,8 @@ std::vector<FacadeCase> facadeCases() {
                    {"longitude", "121.47371"}})},
       {"walkCompleteWithOrderID",
        [](Received& r) {
-         OrderProgressAPI::walkCompleteWithOrderID(kOrderId, "人民路 1 号", kPoint, r.success(),
-                                                   r.error());
+         OrderProgressAPI::walkCompleteWithOrderID(kOrderId, "人民路 1 号", kPoint,
+                                                   r.success<BillAndOrder>(), r.error());
        },
        "walker/walk-completed",
        withDriver({{"order_id", "1001"},
@@ -185,29 +247,31 @@ std::vector<FacadeCase> facadeCases() {
        {entity<Bill>("bill"), entity<Order>("order")}},
       {"cancelWalkWithOrderID",
        [](Received& r) {
-         OrderProgressAPI::cancelWalkWithOrderID(kOrderId, "堵车 & 改期", r.success(), r.error());
+         OrderProgressAPI::cancelWalkWithOrderID(kOrderId, "堵车 & 改期", r.done(), r.error());
        },
        "walker/order-terminated", withDriver({{"order_id", "1001"}, {"remark", "堵车 & 改期"}})},
       {"driverArrivedWithDict",
        [](Received& r) {
-         OrderProgressAPI::driverArrivedWithDict(kPassengerForm, r.success(), r.error());
+         OrderProgressAPI::driverArrivedWithDict(kPassengerForm, r.done(), r.error());
        },
        "walker/walker-arrived", kPassengerFields},
       {"driverStartedWithDict",
        [](Received& r) {
-         OrderProgressAPI::driverStartedWithDict(kPassengerForm, r.success(), r.error());
+         OrderProgressAPI::driverStartedWithDict(kPassengerForm, r.done(), r.error());
        },
        "walker/walker-started", kPassengerFields},
       {"runingDetailWithOrderId",
        [](Received& r) {
-         OrderProgressAPI::runingDetailWithOrderId(kOrderId, kPoint, r.success(), r.error());
+         OrderProgressAPI::runingDetailWithOrderId(kOrderId, kPoint,
+                                                   r.success<platform::Dictionary>(), r.error());
        },
        "taxi/running-detail",
-       {{"order_id", "1001"}, {"longitude", "121.47371234567"}, {"latitude", "31.23041234567"}}},
+       {{"order_id", "1001"}, {"longitude", "121.47371234567"}, {"latitude", "31.23041234567"}},
+       {inRecord("distance", 3.5)}},
       {"finishDetailWithOrderId",
        [](Received& r) {
-         OrderProgressAPI::finishDetailWithOrderId(kOrderId, kPoint, "人民路 1 号", r.success(),
-                                                   r.error());
+         OrderProgressAPI::finishDetailWithOrderId(kOrderId, kPoint, "人民路 1 号",
+                                                   r.success<BillAndOrder>(), r.error());
        },
        "walker/taxi-completed",
        {{"order_id", "1001"},
@@ -219,48 +283,66 @@ std::vector<FacadeCase> facadeCases() {
        {entity<Bill>("bill"), entity<Order>("order")}},
       {"submitFeedBackWithOrderId",
        [](Received& r) {
-         OrderProgressAPI::submitFeedBackWithOrderId(kOrderId, 5, r.success(), r.error());
+         OrderProgressAPI::submitFeedBackWithOrderId(kOrderId, 5, r.done(), r.error());
        },
        "walker/set-owner-rating",
        withDriver({{"order_id", "1001"}, {"rating", "5"}, {"comment", ""}})},
       {"goodsDeliveredToSequeceStopsWithOrderID",
        [](Received& r) {
-         OrderProgressAPI::goodsDeliveredToSequeceStopsWithOrderID(kOrderId, 2, r.success(),
+         OrderProgressAPI::goodsDeliveredToSequeceStopsWithOrderID(kOrderId, 2, r.done(),
                                                                    r.error());
        },
        "walker/batch-order-completed", withDriver({{"order_id", "1001"}, {"sequence", "2"}})},
       {"getAllCitiesWithSuccessBlock",
-       [](Received& r) { OtherAPI::getAllCitiesWithSuccessBlock(r.success(), r.error()); },
+       [](Received& r) {
+         OtherAPI::getAllCitiesWithSuccessBlock(r.success<std::vector<std::shared_ptr<Locales>>>(),
+                                                r.error());
+       },
        "walker/locale-list",
        withDriver({}),
        {entities<Locales>("locales")}},
       {"getAllCarTypeWithSuccessBlock",
-       [](Received& r) { OtherAPI::getAllCarTypeWithSuccessBlock(r.success(), r.error()); },
+       [](Received& r) {
+         OtherAPI::getAllCarTypeWithSuccessBlock(
+             r.success<std::vector<std::shared_ptr<WalkerType>>>(), r.error());
+       },
        "walker/walker-types",
        withDriver({}),
        {entities<WalkerType>("walker_types")}},
       {"getAnnouncementWithSuccessBlock",
-       [](Received& r) { OtherAPI::getAnnouncementWithSuccessBlock(r.success(), r.error()); },
+       [](Received& r) {
+         OtherAPI::getAnnouncementWithSuccessBlock(
+             r.success<std::vector<std::shared_ptr<Announcement>>>(), r.error());
+       },
        "walker/notification-list",
        withDriver({}),
        {entities<Announcement>("notifications")}},
       {"getSingleAnnouncementWithnotiID",
-       [](Received& r) { OtherAPI::getSingleAnnouncementWithnotiID(12, r.success(), r.error()); },
+       [](Received& r) {
+         OtherAPI::getSingleAnnouncementWithnotiID(12, r.success<std::shared_ptr<Announcement>>(),
+                                                   r.error());
+       },
        "walker/notification",
        {{"id", "12"}},
        {entity<Announcement>("detail")}},
-      {"trackLine", [](Received& r) { MyWalletAPI::trackLine(kOrderId, r.success(), r.error()); },
-       "walker/track", withDriver({{"order_id", "1001"}})},
-      {"paymentList", [](Received& r) { MyWalletAPI::paymentList(r.success(), r.error()); },
-       "walker/payment-list", withDriver({})},
-      {"bindAlipay", [](Received& r) { MyWalletAPI::bindAlipay(kAccount, r.success(), r.error()); },
+      {"trackLine",
+       [](Received& r) { MyWalletAPI::trackLine(kOrderId, r.success<RouteTrack>(), r.error()); },
+       "walker/track",
+       withDriver({{"order_id", "1001"}}),
+       {unchanged("locations", List{Dictionary{{"latitude", 31.2}, {"longitude", 121.4}}})}},
+      {"paymentList",
+       [](Received& r) { MyWalletAPI::paymentList(r.success<WalletPayments>(), r.error()); },
+       "walker/payment-list",
+       withDriver({}),
+       {unchanged("payments", List{Dictionary{{"id", 3}}}), unchanged("balance", "12.50")}},
+      {"bindAlipay", [](Received& r) { MyWalletAPI::bindAlipay(kAccount, r.done(), r.error()); },
        "walker/bind-ali-account",
        withDriver({{"alipay_account", "a+b@pay.cn"},
                    {"account_name", "张三"},
                    {"verify_id", "77"},
                    {"verify_code", "123456"}})},
       {"withdraw",
-       [](Received& r) { MyWalletAPI::withdraw(kTransfer, r.success(), r.errorWithData()); },
+       [](Received& r) { MyWalletAPI::withdraw(kTransfer, r.done(), r.withdrawError()); },
        "/payment/ali-create-trans",
        withDriver({{"alipay_account", "a+b@pay.cn"},
                    {"account_name", "张三"},
@@ -269,10 +351,16 @@ std::vector<FacadeCase> facadeCases() {
                    {"verify_code", "123456"}}),
        {},
        true},
-      {"historyAlipay", [](Received& r) { MyWalletAPI::historyAlipay(r.success(), r.error()); },
-       "/payment/ali-trans-history", withDriver({})},
-      {"walkerHistory", [](Received& r) { MyWalletAPI::walkerHistory(r.success(), r.error()); },
-       "/walker/history", withDriver({})},
+      {"historyAlipay",
+       [](Received& r) { MyWalletAPI::historyAlipay(r.success<AlipayTransfers>(), r.error()); },
+       "/payment/ali-trans-history",
+       withDriver({}),
+       {unchanged("trans", List{Dictionary{{"trans_price", 100}}})}},
+      {"walkerHistory",
+       [](Received& r) { MyWalletAPI::walkerHistory(r.success<WalkerHistory>(), r.error()); },
+       "/walker/history",
+       withDriver({}),
+       {unchanged("orders", List{Dictionary{{"id", 9}}})}},
   };
 }
 
@@ -350,28 +438,33 @@ TEST_P(FacadeTableTest, HandsASuccessToTheSuccessClosureAlone) {
 
   ASSERT_EQ(received_.successes.size(), 1u);
   EXPECT_TRUE(received_.errors.empty());
-  const auto& [first, second] = received_.successes[0];
-  EXPECT_TRUE(second.isAbsent());
+  const Value& result = received_.successes[0];
   if (c.members.empty()) {
-    EXPECT_EQ(first, reply);
+    EXPECT_TRUE(result.isAbsent());
     return;
   }
-  ASSERT_EQ(first.count(), c.members.size());
+  ASSERT_EQ(result.count(), c.members.size());
   for (std::size_t i = 0; i < c.members.size(); ++i) {
-    EXPECT_TRUE(c.members[i].received(first.at(i))) << c.members[i].name;
+    EXPECT_TRUE(c.members[i].received(result.at(i))) << c.members[i].name;
   }
 }
 
-TEST_P(FacadeTableTest, HandsARefusalToTheErrorClosureAsItsCodeOrTheNoDataText) {
-  const Value reason = Dictionary{{"reason", "busy"}};
-  callAndAnswer([&](std::size_t index) {
-    transport_->replyText(index, R"({"success":0,"error_code":4003,"data":{"reason":"busy"}})");
-  });
-  callAndAnswer([&](std::size_t index) { transport_->replyText(index, R"({"success":0})"); });
+TEST_P(FacadeTableTest, HandsARefusalToTheErrorClosureSortedByItsCode) {
+  const std::vector<std::string> replies{
+      R"({"success":0,"error_code":4003,"data":{"error_message":"busy"}})",
+      R"({"success":0,"error_code":"4004"})", R"({"success":0,"error_code":5001})",
+      R"({"success":0})", "[1, 2]"};
+  for (const std::string& reply : replies) {
+    callAndAnswer([&](std::size_t index) { transport_->replyText(index, reply); });
+  }
 
-  const bool withData = GetParam().errorData;
-  const std::vector<std::pair<std::string, Value>> expected{{"4003", withData ? reason : Value()},
-                                                            {kNoData, Value()}};
+  using Kind = ReplyError::Kind;
+  const Value explanation = GetParam().errorData ? Value("busy") : Value();
+  const std::vector<Refusal> expected{{{Kind::LoginExpired, "4003"}, explanation},
+                                      {{Kind::LoginExpired, "4004"}, Value()},
+                                      {{Kind::Server, "5001"}, Value()},
+                                      {{Kind::NoData, kNoData}, Value()},
+                                      {{Kind::NoData, kNoData}, Value()}};
   EXPECT_EQ(received_.errors, expected);
   EXPECT_TRUE(received_.successes.empty());
 }
@@ -418,19 +511,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoReplyCase{"walkCompleteWithOrderID",
                                   [](Received& r, OrderProgressAPI::NoReplyBlock noReply) {
                                     OrderProgressAPI::walkCompleteWithOrderID(
-                                        kOrderId, "人民路", kPoint, r.success(), r.error(),
-                                        std::move(noReply));
+                                        kOrderId, "人民路", kPoint, r.success<BillAndOrder>(),
+                                        r.error(), std::move(noReply));
                                   }},
                       NoReplyCase{"finishDetailWithOrderId",
                                   [](Received& r, OrderProgressAPI::NoReplyBlock noReply) {
                                     OrderProgressAPI::finishDetailWithOrderId(
-                                        kOrderId, kPoint, "人民路", r.success(), r.error(),
-                                        std::move(noReply));
+                                        kOrderId, kPoint, "人民路", r.success<BillAndOrder>(),
+                                        r.error(), std::move(noReply));
                                   }},
                       NoReplyCase{"submitFeedBackWithOrderId",
                                   [](Received& r, OrderProgressAPI::NoReplyBlock noReply) {
                                     OrderProgressAPI::submitFeedBackWithOrderId(
-                                        kOrderId, 3, r.success(), r.error(), std::move(noReply));
+                                        kOrderId, 3, r.done(), r.error(), std::move(noReply));
                                   }}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
@@ -454,49 +547,51 @@ std::vector<MissingCase> missingCases() {
   return {
       {"NoStoredWalkerId", "walker_id",
        [](Received& r) {
-         OrderListeningAPI::changeOnworkStateWithSuccessBlock(r.success(), r.error());
+         OrderListeningAPI::changeOnworkStateWithSuccessBlock(r.success<DutyState>(), r.error());
        }},
       {"NoStoredTokenAfterTheOwnFields", "kAccessTokenKey",
        [](Received& r) {
-         OrderProgressAPI::finishDetailWithOrderId(kOrderId, kPoint, "人民路", r.success(),
-                                                   r.error());
+         OrderProgressAPI::finishDetailWithOrderId(kOrderId, kPoint, "人民路",
+                                                   r.success<BillAndOrder>(), r.error());
        }},
       {"NoStoredType", "type",
        [](Received& r) {
-         OrderListeningAPI::availableOrderWithSuccessBlock(r.success(), r.error());
+         OrderListeningAPI::availableOrderWithSuccessBlock(r.success<AvailableOrders>(), r.error());
        }},
       {"NoStoredVerifyIdToBind", "verify_id",
-       [](Received& r) { MyWalletAPI::bindAlipay(kAccount, r.success(), r.error()); }},
+       [](Received& r) { MyWalletAPI::bindAlipay(kAccount, r.done(), r.error()); }},
       {"NoStoredVerifyIdToWithdraw", "verify_id",
-       [](Received& r) { MyWalletAPI::withdraw(kTransfer, r.success(), r.errorWithData()); }},
+       [](Received& r) { MyWalletAPI::withdraw(kTransfer, r.done(), r.withdrawError()); }},
       {"AbsentOrderId", "",
        [](Received& r) {
-         OrderListeningAPI::orderDetailWithOrderID(Value(), r.success(), r.error());
+         OrderListeningAPI::orderDetailWithOrderID(Value(), r.success<std::shared_ptr<Order>>(),
+                                                   r.error());
        }},
       {"NullOrderId", "",
        [](Received& r) {
-         OrderListeningAPI::respondOrderWithOrderID(Value::null, r.success(), r.error());
+         OrderListeningAPI::respondOrderWithOrderID(Value::null, r.done(), r.error());
        }},
       {"AbsentRemark", "",
        [](Received& r) {
-         OrderProgressAPI::cancelWalkWithOrderID(kOrderId, Value(), r.success(), r.error());
+         OrderProgressAPI::cancelWalkWithOrderID(kOrderId, Value(), r.done(), r.error());
        }},
       {"AbsentLocation", "",
        [](Received& r) {
-         OrderProgressAPI::finishDetailWithOrderId(kOrderId, kPoint, Value(), r.success(),
-                                                   r.error());
+         OrderProgressAPI::finishDetailWithOrderId(kOrderId, kPoint, Value(),
+                                                   r.success<BillAndOrder>(), r.error());
        }},
       {"AbsentNoticeId", "",
        [](Received& r) {
-         OtherAPI::getSingleAnnouncementWithnotiID(Value(), r.success(), r.error());
+         OtherAPI::getSingleAnnouncementWithnotiID(
+             Value(), r.success<std::shared_ptr<Announcement>>(), r.error());
        }},
       {"AccountWithoutName", "",
        [](Received& r) {
-         MyWalletAPI::bindAlipay(without(kAccount, "account_name"), r.success(), r.error());
+         MyWalletAPI::bindAlipay(without(kAccount, "account_name"), r.done(), r.error());
        }},
       {"TransferWithoutPrice", "",
        [](Received& r) {
-         MyWalletAPI::withdraw(without(kTransfer, "trans_price"), r.success(), r.errorWithData());
+         MyWalletAPI::withdraw(without(kTransfer, "trans_price"), r.done(), r.withdrawError());
        }},
   };
 }
@@ -513,7 +608,7 @@ TEST_P(MissingValueTest, SendsNothingAndReportsNoDataOnTheMainQueue) {
   EXPECT_TRUE(transport_->requests().empty());
   EXPECT_TRUE(received_.errors.empty());  // not from inside the call
   loop_.runUntilIdle();
-  const std::vector<std::pair<std::string, Value>> expected{{kNoData, Value()}};
+  const std::vector<Refusal> expected{{ReplyError::noData(), Value()}};
   EXPECT_EQ(received_.errors, expected);
   EXPECT_TRUE(received_.successes.empty());
 }
@@ -522,14 +617,46 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfMissingValue, MissingValueTest,
                          ::testing::ValuesIn(missingCases()),
                          [](const auto& caseInfo) { return caseInfo.param.name; });
 
+// The facades whose result is read off the reply's "data" record refuse a success without one.
+class NoRecordTest : public ApiFacadesTest,
+                     public ::testing::WithParamInterface<std::function<void(Received&)>> {};
+
+TEST_P(NoRecordTest, RefusesASuccessWithoutItsDataRecordAsNoData) {
+  for (const char* reply : {R"({"success":1})", R"({"success":1,"data":[1]})"}) {
+    GetParam()(received_);
+    transport_->replyText(transport_->lastIndex(), reply);
+  }
+  loop_.runUntilIdle();
+
+  EXPECT_TRUE(received_.successes.empty());
+  const std::vector<Refusal> expected(2, {ReplyError::noData(), Value()});
+  EXPECT_EQ(received_.errors, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DutyStateAndRunningFigures, NoRecordTest,
+                         ::testing::Values(
+                             [](Received& r) {
+                               OrderListeningAPI::changeOnworkStateWithSuccessBlock(
+                                   r.success<DutyState>(), r.error());
+                             },
+                             [](Received& r) {
+                               OrderListeningAPI::checkIFActiveWithSuccessBlock(
+                                   r.success<DutyState>(), r.error());
+                             },
+                             [](Received& r) {
+                               OrderProgressAPI::runingDetailWithOrderId(
+                                   kOrderId, kPoint, r.success<platform::Dictionary>(), r.error());
+                             }));
+
 TEST_F(ApiFacadesTest, RequestsWithoutTheDriverPairNeedNoSession) {
   UserDefaults::standard().removeObjectForKey("walker_id");
   UserDefaults::standard().removeObjectForKey("kAccessTokenKey");
 
-  OrderProgressAPI::runingDetailWithOrderId(kOrderId, kPoint, received_.success(),
+  OrderProgressAPI::runingDetailWithOrderId(
+      kOrderId, kPoint, received_.success<platform::Dictionary>(), received_.error());
+  OtherAPI::getSingleAnnouncementWithnotiID(12, received_.success<std::shared_ptr<Announcement>>(),
                                             received_.error());
-  OtherAPI::getSingleAnnouncementWithnotiID(12, received_.success(), received_.error());
-  OrderProgressAPI::driverArrivedWithDict({{"order_id", kOrderId}}, received_.success(),
+  OrderProgressAPI::driverArrivedWithDict({{"order_id", kOrderId}}, received_.done(),
                                           received_.error());
 
   EXPECT_EQ(transport_->requests().size(), 3u);
@@ -556,8 +683,10 @@ TEST_P(WithdrawalEndTest, EndsBeforeTheClosures) {
   Dictionary transfer = kTransfer;
   if (!GetParam().answer) transfer.remove("trans_price");
   MyWalletAPI::withdraw(
-      transfer, [&events](Value, Value) { events.push_back("success"); },
-      [&events](const std::string& error, Value) { events.push_back("error " + error); },
+      transfer, [&events] { events.push_back("success"); },
+      [&events](const WithdrawRefusal& refusal) {
+        events.push_back("error " + refusal.error.text);
+      },
       [&events] { events.push_back("ended"); });
   if (GetParam().answer) GetParam().answer(*transport_);
   loop_.runUntilIdle();
@@ -605,8 +734,8 @@ class RatingOverlayTest : public ApiFacadesTest {
 
   void submit() {
     OrderProgressAPI::submitFeedBackWithOrderId(
-        kOrderId, 4, [this](Value, Value) { events_.push_back("success"); },
-        [this](const std::string& error) { events_.push_back("error " + error); },
+        kOrderId, 4, [this] { events_.push_back("success"); },
+        [this](const ReplyError& error) { events_.push_back("error " + error.text); },
         [this] { events_.push_back("no reply"); });
   }
 
