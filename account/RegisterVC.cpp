@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "account/FormAlert.h"
 #include "account/FormFields.h"
-#include "account/LanguageText.h"
 #include "app/LoginUtil.h"
 #include "app/VLAppDelegate.h"
 #include "app/net/VLNetworkManager.h"
+#include "app/ui/FormAlert.h"
+#include "app/ui/LanguageText.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Switch.h"

@@ -1,7 +1,7 @@
 #include "wallet/BindAlipayVC.h"
 
-#include "account/FormAlert.h"
 #include "app/net/MyWalletAPI.h"
+#include "app/ui/FormAlert.h"
 #include "platform/foundation/UserDefaults.h"
 #include "wallet/FieldText.h"
 #include "wallet/WeakSelf.h"

@@ -7,6 +7,7 @@
 #include "app/net/SessionForm.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/ui/EmptyData.h"
+#include "app/ui/FormAlert.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/ui/Image.h"
@@ -19,14 +20,6 @@ using platform::Value;
 using platform::ui::AlertView;
 using platform::ui::IndexPath;
 using platform::ui::TableView;
-
-namespace {
-
-void showNetworkAlert() {
-  AlertView::create("网路状态", "网络繁忙，请稍后再试.", {}, "OK")->show();
-}
-
-}  // namespace
 
 std::shared_ptr<OrderHistoryVC> OrderHistoryVC::create() {
   return std::shared_ptr<OrderHistoryVC>(new OrderHistoryVC());
@@ -58,7 +51,7 @@ void OrderHistoryVC::getAllHistoryOrder() {
 
 void OrderHistoryVC::getAllHistoryOrderDataWithSuccessBlock(ResponseModel::SuccessBlock success,
                                                             ResponseModel::ErrorBlock error) {
-  if (!VLNetworkManager::conected()) return showNetworkAlert();
+  if (!VLNetworkManager::conected()) return FormAlert::showNetworkBusy();
   SessionForm()
       .addStored("token", "kAccessTokenKey")
       .send("owner/history",

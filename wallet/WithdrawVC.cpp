@@ -1,7 +1,7 @@
 #include "wallet/WithdrawVC.h"
 
-#include "account/FormAlert.h"
 #include "app/net/MyWalletAPI.h"
+#include "app/ui/FormAlert.h"
 #include "platform/foundation/UserDefaults.h"
 #include "wallet/Cents.h"
 #include "wallet/FieldText.h"

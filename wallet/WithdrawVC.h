@@ -17,8 +17,8 @@
 #include <optional>
 #include <string>
 
-#include "account/SmsCodeRequest.h"
 #include "app/BaseVC.h"
+#include "app/ui/SmsCodeRequest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutOwner.h"
