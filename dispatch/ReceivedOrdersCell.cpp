@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/model/OrderStatus.h"
 #include "app/model/Owner.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/ui/CRBoostView.h"
@@ -22,9 +23,6 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::int64_t kStatusCancelled = -1;
-constexpr std::int64_t kStatusPosted = 1;
-constexpr std::int64_t kStatusTaken = 2;
 constexpr std::size_t kFewestStopsShown = 2;
 
 // "%.2f" of a single-precision amount.
@@ -194,22 +192,22 @@ void ReceivedOrdersCell::checkOrderDetail(const Value& orderId) {
 
 void ReceivedOrdersCell::notiCell(const Notification& notification) {
   const bool taken = notification.userInfo.contains("confirmed_walker");
-  statusValidate(Value(), Value(taken ? kStatusTaken : kStatusCancelled));
+  statusValidate(Value(), Value(taken ? OrderStatus::kAccepted : OrderStatus::kCancelled));
 }
 
 void ReceivedOrdersCell::statusValidate(const Value& createdAt, const Value& status) {
   invalidateTimer();
   const char* text = nullptr;
-  switch (status.integerValue()) {
-    case kStatusCancelled:
+  switch (OrderStatus::of(status).code()) {
+    case OrderStatus::kCancelled:
       text = kCancelledText;
       cou_ = kClosingSeconds;
       break;
-    case kStatusTaken:
+    case OrderStatus::kAccepted:
       text = kTakenText;
       cou_ = kClosingSeconds;
       break;
-    case kStatusPosted: {
+    case OrderStatus::kPosted: {
       const std::optional<std::int64_t> id = shownId();
       text = id && grabs_->isPending(*id) ? kGrabbingText : kGrabText;
       const std::int64_t age = OrderTime::createTimeSinceNow(createdAt);
@@ -282,7 +280,7 @@ void ReceivedOrdersCell::wantThisOrder(const Value& orderId) {
 }
 
 void ReceivedOrdersCell::respondOrderWithOrder_id(const Value& orderId, std::int64_t status) {
-  if (status != kStatusPosted) return;
+  if (!OrderStatus(status).isPosted()) return;
   grabs_->grab(orderId);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/model/Order.h"
+#include "app/model/OrderStatus.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/LoadNib.h"
@@ -22,8 +23,6 @@ using platform::ui::TableViewCellSelectionStyle;
 using platform::ui::TableViewCellStyle;
 
 namespace {
-
-constexpr std::int64_t kStatusPosted = 1;
 
 std::string formatted(const char* format, double value) {
   char text[64];
@@ -199,7 +198,7 @@ void VLListeningPassengerCell::detailArrived(std::int64_t orderId, const Value& 
   }
   if (!picked) return;
   if (stillShown) passenger_entity_->order = picked;
-  if (picked->status.integerValue() != kStatusPosted) return;
+  if (!OrderStatus::of(picked.get()).isPosted()) return;
   // The tapped order, even when the table has given this card another one meanwhile.
   grabs_->grab(picked->order_id(), [] {
     platform::ui::ProgressHUD::showText(keyWindowRootView(), kLostMessage, kLostMessageSeconds);

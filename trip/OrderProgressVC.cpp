@@ -342,17 +342,17 @@ void OrderProgressVC::orderDetailArrived(const Value& orders) {
   postOrderState(*fresh);
   if (auto table = stopsTableView_.lock()) table->reloadData();
   showNextReceiver();
-  leaveEndedOrder(fresh->status.integerValue());
+  leaveEndedOrder(OrderStatus::of(fresh.get()));
 }
 
-void OrderProgressVC::leaveEndedOrder(std::int64_t state) {
+void OrderProgressVC::leaveEndedOrder(OrderStatus state) {
   // A screen that stopped polling has been left: the driver is elsewhere by now.
   if (!order_detail_timer_) return;
   // A finish or a cancellation whose reply was lost has ended the order all the same; only the
   // server's word moves the driver on, never a state somebody posted.
-  if (isFinished(state)) {
+  if (state.isFinished()) {
     OrderStatusSwitchManager::jumpToRatingPageFromView(weakSelf().lock(), order_);
-  } else if (isCancelled(state)) {
+  } else if (state.isCancelledByDriver()) {
     showCancelled();
   }
 }
@@ -366,9 +366,9 @@ void OrderProgressVC::takeFreshOrder(const Order& fresh) {
 }
 
 void OrderProgressVC::postOrderState(const Order& fresh) {
-  const std::int64_t state = fresh.status.integerValue();
-  Dictionary info{{"orderState", state}};
-  if (state == kOwnerCancelledState) info.set("remark", fresh.remark);
+  const OrderStatus state = OrderStatus::of(&fresh);
+  Dictionary info{{"orderState", state.code()}};
+  if (state.isCancelledByOwner()) info.set("remark", fresh.remark);
   NotificationCenter::defaultCenter().post(kOrderStatusChange, Value(shared_from_this()),
                                            std::move(info));
 }
@@ -394,24 +394,16 @@ void OrderProgressVC::orderStatusChange(const Notification& notification) {
   const std::int64_t state = notification.userInfo["orderState"].integerValue();
   if (!accepts(state, state_now_)) return;
   switch (state) {
-    case 4:
+    case OrderStatus::kLoading:
       showLoading();
       break;
-    case 5:
+    case OrderStatus::kUnderway:
       showWalking();
       break;
-    case kOwnerCancelledState:
+    case OrderStatus::kOwnerCancelled:
       showOwnerCancelled(notification.userInfo["remark"]);
       break;
   }
-}
-
-bool OrderProgressVC::isFinished(std::int64_t state) {
-  return state >= kFirstFinishedState && state < kClosedState && state != Order::kRatedStatus;
-}
-
-bool OrderProgressVC::isCancelled(std::int64_t state) {
-  return state < 0 && state != kOwnerCancelledState;
 }
 
 void OrderProgressVC::showLoading() {
@@ -698,7 +690,7 @@ void OrderProgressVC::startArrived() {
   start_timeout_.reset();
   if (auto hud = start_hud_.lock()) hud->hide(true, kStartOverlaySeconds);
   NotificationCenter::defaultCenter().post(kOrderStatusChange, Value(shared_from_this()),
-                                           {{"orderState", 5}});
+                                           {{"orderState", OrderStatus::kUnderway}});
   showNextReceiver();
 }
 

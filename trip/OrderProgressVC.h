@@ -30,6 +30,7 @@
 #include "app/location/VLBaseLocationManager.h"
 #include "app/model/BatchOrder.h"
 #include "app/model/Order.h"
+#include "app/model/OrderStatus.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
 #include "platform/map/Coordinate.h"
@@ -57,11 +58,6 @@ class OrderProgressVC final : public BaseVC,
   static constexpr std::int64_t kLoginExpiredTag = 4003;
   static constexpr std::int64_t kOwnerCancelledTag = 2002;
   static constexpr std::int64_t kCancelReasonTag = 1002;
-  // The owner's cancellation; other negative states are cancellations too.
-  static constexpr std::int64_t kOwnerCancelledState = -3;
-  // Finished orders: from 6 up to the closed state, but for the rated one (Order::kRatedStatus).
-  static constexpr std::int64_t kFirstFinishedState = 6;
-  static constexpr std::int64_t kClosedState = 10;
   // Height of a stop row and of the total's row; the table is 32 per stop plus 64 high.
   static constexpr double kStopRowHeight = 30;
   static constexpr double kTotalRowHeight = 40;
@@ -154,18 +150,14 @@ class OrderProgressVC final : public BaseVC,
   void orderDetailArrived(const platform::Value& orders);
   void takeFreshOrder(const Order& fresh);
   void postOrderState(const Order& fresh);
-  // The order the server says has ended takes the driver on: a finished one to the rating, a
-  // cancelled one to listening.
-  void leaveEndedOrder(std::int64_t state);
+  // The order the server says has ended takes the driver on: a finished one to the rating, one
+  // the driver cancelled to listening.
+  void leaveEndedOrder(OrderStatus state);
   // A "4003" or "4004": the poll stops and, once per screen, the login-expired alert shows.
   void loginExpired();
 
   // States
   static bool accepts(std::int64_t state, std::int64_t stateNow);
-  // The states of an order the driver has finished and not yet rated the owner for.
-  static bool isFinished(std::int64_t state);
-  // The states of an order cancelled other than by its owner.
-  static bool isCancelled(std::int64_t state);
   void showLoading();
   void showWalking();
   void showOwnerCancelled(const platform::Value& remark);

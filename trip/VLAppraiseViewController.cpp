@@ -6,6 +6,7 @@
 
 #include "app/OrderStatusSwitchManager.h"
 #include "app/model/Order.h"
+#include "app/model/OrderStatus.h"
 #include "app/model/Owner.h"
 #include "app/model/Walker.h"
 #include "app/net/OrderListeningAPI.h"
@@ -187,7 +188,7 @@ void VLAppraiseViewController::checkRatedAfterRefusal() {
         auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock());
         if (!self) return;
         const auto order = self->orderIn(orders);
-        if (order && order->status.integerValue() == Order::kRatedStatus) {
+        if (OrderStatus::of(order.get()).isRated()) {
           self->submitted();
         } else {
           failed();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/model/OrderStatus.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/ui/CRBoostDate.h"
 #include "app/ui/LoadNib.h"
@@ -21,18 +22,11 @@ using platform::ui::ControlState;
 
 namespace {
 
-constexpr std::int64_t kStatusStarted = 3;
-constexpr std::int64_t kStatusWaiting = 4;
-constexpr std::int64_t kStatusDriving = 5;
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kMinutesPerHour = 60;
 // The clock shows the minutes within the hour, and only the first half hour of them.
 constexpr std::int64_t kLastShownMinute = 29;
 constexpr const char* kServerDatePattern = "yyyy-MM-dd HH:mm:ss";
-
-std::int64_t statusOf(const std::shared_ptr<VLPassengerEntity>& entity) {
-  return entity && entity->order ? entity->order->status.integerValue() : 0;
-}
 
 // "%02d:%02ds" of the minutes within the hour and the seconds, or none from the 30th minute of
 // each hour on.
@@ -73,15 +67,16 @@ void VLOrderProgressButtomView::setPassengerEntity(
                                  std::shared_ptr<View>(lblValuation())}) {
     if (statusView) statusView->setHidden(true);
   }
-  const std::int64_t status = statusOf(passenger_entity_);
+  const std::int64_t status =
+      OrderStatus::of(passenger_entity_ ? passenger_entity_->order.get() : nullptr).code();
   const auto button = btnDone();
-  if (status <= kStatusStarted) {
+  if (status <= OrderStatus::kStarted) {
     if (button) button->setTitle("我已到达", ControlState::Normal);
-  } else if (status == kStatusWaiting) {
+  } else if (status == OrderStatus::kLoading) {
     if (button) button->setTitle("前往目的地", ControlState::Normal);
     if (auto label = lblWaitTime()) label->setHidden(false);
     restartWaitClock();
-  } else if (status == kStatusDriving) {
+  } else if (status == OrderStatus::kUnderway) {
     if (button) button->setTitle("已送达", ControlState::Normal);
     if (auto overview = overviewView()) overview->setHidden(false);
     if (auto label = lblValuation()) label->setHidden(false);

@@ -1,7 +1,6 @@
 #include "trip/VLOrderProgressViewController.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "app/location/VLBaseLocationManager.h"
 #include "app/model/Bill.h"
 #include "app/model/Order.h"
+#include "app/model/OrderStatus.h"
 #include "app/model/Walker.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
@@ -34,19 +34,9 @@ using platform::ui::Image;
 
 namespace {
 
-constexpr std::int64_t kStatusStarted = 3;
-constexpr std::int64_t kStatusWaiting = 4;
-constexpr std::int64_t kStatusDriving = 5;
 constexpr double kCallButtonSize = 30;
 constexpr double kPanelTop = 10;
 constexpr double kRegionSpanDegrees = 0.005;
-// Finished orders whose owner the driver has still to rate (Order::kRatedStatus is past that).
-constexpr std::int64_t kFinishedStatuses[] = {6, 7, 9};
-
-bool isFinished(std::int64_t status) {
-  return std::ranges::find(kFinishedStatuses, status) != std::end(kFinishedStatuses);
-}
-
 std::shared_ptr<VLOrderProgressViewController> alive(
     const std::weak_ptr<platform::ui::ViewController>& weak) {
   return std::static_pointer_cast<VLOrderProgressViewController>(weak.lock());
@@ -73,9 +63,7 @@ Value VLOrderProgressViewController::orderId() const {
 }
 
 std::int64_t VLOrderProgressViewController::status() const {
-  return passenger_entity_ && passenger_entity_->order
-             ? passenger_entity_->order->status.integerValue()
-             : 0;
+  return OrderStatus::of(passenger_entity_ ? passenger_entity_->order.get() : nullptr).code();
 }
 
 // ---- Loading and appearing
@@ -203,7 +191,7 @@ void VLOrderProgressViewController::showOrder(const Value& orders, const Value& 
                               static_cast<double>(order->starting_longitude.floatValue())});
   // A completion whose reply was lost, or came without the bill, has finished the order all the
   // same, and the bar has no step left to send: the driver moves on as its success would.
-  if (isFinished(order->status.integerValue())) moveOnFromFinished(order);
+  if (OrderStatus::of(order.get()).isFinished()) moveOnFromFinished(order);
 }
 
 void VLOrderProgressViewController::replaceMarkers() {
@@ -292,7 +280,7 @@ std::shared_ptr<AnnotationView> VLOrderProgressViewController::viewForAnnotation
 
 void VLOrderProgressViewController::styleAnnotationView(
     AnnotationView& view, const std::shared_ptr<platform::map::Annotation>& annotation) const {
-  const bool driving = status() >= kStatusDriving;
+  const bool driving = status() >= OrderStatus::kUnderway;
   if (std::dynamic_pointer_cast<VLAnnotation>(annotation)) {
     view.setImage(Image::named(driving ? "order_icon_user" : "order_icon_user_noUp"));
   } else if (auto driver = std::dynamic_pointer_cast<platform::map::UserLocation>(annotation)) {
@@ -321,17 +309,17 @@ void VLOrderProgressViewController::btnCallOnClick() {
 void VLOrderProgressViewController::progressButtomView(
     VLOrderProgressButtomView& /*bar*/, const std::shared_ptr<VLPassengerEntity>& passengerEntity) {
   const std::int64_t step =
-      passengerEntity && passengerEntity->order ? passengerEntity->order->status.integerValue() : 0;
+      OrderStatus::of(passengerEntity ? passengerEntity->order.get() : nullptr).code();
   const Dictionary form = actionForm();
   if (auto hud = platform::ui::ProgressHUD::showHUDAddedTo(keyWindowRootView(), true)) {
     hud->setLabelText("正在加载中...");
     hud->hide(true, kLoadingSeconds);
   }
-  if (step <= kStatusStarted) {
+  if (step <= OrderStatus::kStarted) {
     reportStep(true, form);
-  } else if (step == kStatusWaiting) {
+  } else if (step == OrderStatus::kLoading) {
     reportStep(false, form);
-  } else if (step == kStatusDriving) {
+  } else if (step == OrderStatus::kUnderway) {
     finishTrip();
   }
 }

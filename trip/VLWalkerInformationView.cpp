@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/model/Bill.h"
+#include "app/model/OrderStatus.h"
 #include "app/model/Walker.h"
 #include "app/ui/CRBoostView.h"
 #include "app/ui/LoadNib.h"
@@ -14,8 +15,6 @@ using platform::ui::Image;
 
 namespace {
 
-constexpr std::int64_t kStatusLoaded = 3;
-constexpr std::int64_t kStatusDelivered = 5;
 constexpr double kWalkerViewCornerRadius = 3.0;
 
 std::shared_ptr<Image> stepImage(bool reached) {
@@ -100,11 +99,11 @@ void VLWalkerInformationView::showEstimate() {
 }
 
 void VLWalkerInformationView::showSteps() {
-  const std::int64_t status = passenger_entity_ && passenger_entity_->order
-                                  ? passenger_entity_->order->status.integerValue()
-                                  : 0;
-  if (auto start = startAddressImage()) start->setImage(stepImage(status > kStatusLoaded));
-  if (auto end = endAddressImage()) end->setImage(stepImage(status > kStatusDelivered));
+  const std::int64_t status =
+      OrderStatus::of(passenger_entity_ ? passenger_entity_->order.get() : nullptr).code();
+  // The pickup is reached from loading on, the destination once the trip is over.
+  if (auto start = startAddressImage()) start->setImage(stepImage(status >= OrderStatus::kLoading));
+  if (auto end = endAddressImage()) end->setImage(stepImage(status > OrderStatus::kUnderway));
 }
 
 void VLWalkerInformationView::switchWalkerViewStatus() {

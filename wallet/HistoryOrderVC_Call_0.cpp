@@ -1,5 +1,6 @@
 #include "wallet/HistoryOrderVC_Call_0.h"
 
+#include "app/model/OrderStatus.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
 #include "wallet/FieldText.h"
@@ -71,7 +72,7 @@ void HistoryOrderVC_Call_0::showBill(const Value& record) {
 }
 
 void HistoryOrderVC_Call_0::showState(const Value& record) {
-  const bool cancelled = record["status"].integerValue() < 1;
+  const bool cancelled = OrderStatus::of(record["status"]).isCancelled();
   if (auto state = imgState.lock()) {
     state->setImage(Image::named(cancelled ? "history_status_canceled" : "history_status_done"));
   }

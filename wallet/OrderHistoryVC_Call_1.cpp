@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/model/Bill.h"
+#include "app/model/OrderStatus.h"
 #include "app/model/Walker.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
@@ -37,27 +38,23 @@ bool isWebAddress(std::string_view address) {
   return address.starts_with("http://") || address.starts_with("https://");
 }
 
-const char* stateText(std::int64_t status) {
-  switch (status) {
-    case 1:
+const char* stateText(OrderStatus status) {
+  switch (status.code()) {
+    case OrderStatus::kPosted:
       return "已发单";
-    case 2:
+    case OrderStatus::kAccepted:
       return "已接单";
-    case 3:
+    case OrderStatus::kStarted:
       return "订单开始";
-    case 4:
+    case OrderStatus::kLoading:
       return "开始装货";
-    case 5:
+    case OrderStatus::kUnderway:
       return "司机到达";
-    case 6:
+    case OrderStatus::kAtDestination:
       return "已到达目的地";
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-      return "已完成";
     default:
-      return nullptr;
+      // 7 to 10 are completed; 11 and above name nothing.
+      return status.isCompleted() && status.code() <= OrderStatus::kClosed ? "已完成" : nullptr;
   }
 }
 
@@ -109,7 +106,7 @@ void OrderHistoryVC_Call_1::showPaymentMode(const Order& order) {
 }
 
 void OrderHistoryVC_Call_1::showState(const Order& order) {
-  if (const char* text = stateText(order.status.integerValue())) put(lblState, text);
+  if (const char* text = stateText(OrderStatus::of(&order))) put(lblState, text);
 }
 
 void OrderHistoryVC_Call_1::showDriver(const Order& order) {
