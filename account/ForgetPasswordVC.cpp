@@ -10,6 +10,7 @@
 #include "app/net/VLNetworkManager.h"
 #include "app/ui/FormAlert.h"
 #include "app/ui/LanguageText.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
@@ -84,7 +85,7 @@ void ForgetPasswordVC::signBtnPressed() {
     FormAlert::show(kNetworkTitle, kNetworkMessage);
     return;
   }
-  if (FormFields::textOf(txtPassword1_) != FormFields::textOf(txtPassword2_)) {
+  if (Outlet::text(txtPassword1_) != Outlet::text(txtPassword2_)) {
     FormAlert::show(kMismatchTitle, kMismatchMessage);
     if (const auto first = txtPassword1_.lock()) first->becomeFirstResponder();
     return;

@@ -189,7 +189,6 @@ class OrderProgressVC final : public BaseVC,
   void geocodeArrived(LatestRequest::Ticket request, const GeocodeResults& results);
   void geocodeTimedOut(LatestRequest::Ticket request);
   void completeFailed(const std::string& error);
-  void showNetworkAlert();
   void showFailureAlert(std::string message);
   void goToListening();
 

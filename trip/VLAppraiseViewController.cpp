@@ -12,7 +12,9 @@
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/ui/CRBoostView.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "app/ui/Outlet.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/services/ImageLoader.h"
@@ -21,7 +23,6 @@
 #include "platform/ui/Nib.h"
 #include "platform/ui/ProgressHUD.h"
 #include "trip/NetworkFailureOverlay.h"
-#include "trip/TripText.h"
 
 using platform::Value;
 using platform::ui::ControlState;
@@ -70,7 +71,7 @@ void VLAppraiseViewController::viewDidLoad() {
   if (auto portrait = userImage_.lock()) {
     CRBoost::view::setCornerRadius(portrait, CRBoost::view::width(portrait) / 2);
   }
-  if (auto name = lblUserName_.lock()) name->setText("");
+  Outlet::setText(lblUserName_, "");
   for (const auto& slot : scoreImages_) {
     auto button = slot.lock();
     if (!button) continue;
@@ -98,7 +99,7 @@ void VLAppraiseViewController::initArguments() {
       [weak](const std::string& /*error*/) {
         auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock());
         if (!self) return;
-        if (auto name = self->lblUserName_.lock()) name->setText("");
+        Outlet::setText(self->lblUserName_, "");
         NetworkFailureOverlay::show();
       });
 }
@@ -116,12 +117,10 @@ void VLAppraiseViewController::showOrder(const Value& orders) {
   const auto order = orderIn(orders);
   if (!order) return;
   const auto walker = order->walker.objectAs<Walker>();
-  if (auto name = lblUserName_.lock()) {
-    name->setText(walker ? TripText::field(walker->name) : std::string());
-  }
+  Outlet::setText(lblUserName_, walker ? DisplayText::of(walker->name) : std::string());
   if (auto portrait = userImage_.lock()) {
     platform::services::ImageLoader::shared().setImage(
-        portrait, walker ? TripText::field(walker->portrait) : std::string(), nullptr,
+        portrait, walker ? DisplayText::of(walker->portrait) : std::string(), nullptr,
         platform::services::ImageLoadOptions::None);
   }
   const auto owner = order->owner.objectAs<Owner>();

@@ -12,6 +12,7 @@
 #include "app/model/Walker.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/location/Location.h"
@@ -45,7 +46,7 @@ std::shared_ptr<VLOrderProgressViewController> alive(
 // The phone's dialable characters (digits, "+", "*", "#"); a phone sent as a number gives its
 // digits.
 std::string dialable(const Value& phone) {
-  std::string text = phone.isText() ? phone.text() : phone.isNumber() ? phone.description() : "";
+  std::string text = DisplayText::of(phone);
   std::erase_if(
       text, [](char c) { return !((c >= '0' && c <= '9') || c == '+' || c == '*' || c == '#'); });
   return text;
