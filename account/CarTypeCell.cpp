@@ -1,7 +1,8 @@
 #include "account/CarTypeCell.h"
 
-#include "account/FieldText.h"
 #include "app/ui/CRBoostView.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 #include "platform/services/ImageLoader.h"
 
 using platform::services::ImageLoader;
@@ -25,9 +26,10 @@ void CarTypeCell::initCell() {
   if (auto icon = icon_.lock()) {
     CRBoost::view::setCornerRadius(icon, kIconCornerRadius);
     icon->setBackgroundColor(platform::ui::Color::gray());
-    ImageLoader::shared().setImage(icon, FieldText::of(type.icon), nullptr, ImageLoadOptions::None);
+    ImageLoader::shared().setImage(icon, DisplayText::of(type.icon), nullptr,
+                                   ImageLoadOptions::None);
   }
-  if (auto label = name_.lock()) label->setText(FieldText::of(type.name));
-  if (auto label = price_.lock()) label->setText(FieldText::of(type.price_per_kilometer));
-  if (auto label = base_price_.lock()) label->setText(FieldText::of(type.base_price));
+  Outlet::setText(name_, DisplayText::of(type.name));
+  Outlet::setText(price_, DisplayText::of(type.price_per_kilometer));
+  Outlet::setText(base_price_, DisplayText::of(type.base_price));
 }

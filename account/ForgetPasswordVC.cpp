@@ -3,14 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "account/FormAlert.h"
 #include "account/FormFields.h"
-#include "account/LanguageText.h"
 #include "app/VLAppDelegate.h"
 #include "app/net/FacadeReply.h"
 #include "app/net/LoadingViewHost.h"
 #include "app/net/SessionForm.h"
 #include "app/net/VLNetworkManager.h"
+#include "app/ui/FormAlert.h"
+#include "app/ui/LanguageText.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
@@ -86,7 +87,7 @@ void ForgetPasswordVC::signBtnPressed() {
     FormAlert::show(kNetworkTitle, kNetworkMessage);
     return;
   }
-  if (FormFields::textOf(txtPassword1_) != FormFields::textOf(txtPassword2_)) {
+  if (Outlet::text(txtPassword1_) != Outlet::text(txtPassword2_)) {
     FormAlert::show(kMismatchTitle, kMismatchMessage);
     if (const auto first = txtPassword1_.lock()) first->becomeFirstResponder();
     return;

@@ -1,13 +1,11 @@
-// FormFields: what the account forms do alike with their text fields: read a field that may be
-// gone, and show the light placeholders of the forms on a dark background (white level 0.85).
+// FormFields: what the account forms do alike with their text fields: show the light
+// placeholders of the forms on a dark background (white level 0.85).
 //
-//   if (FormFields::textOf(txtCode_).empty()) return kNoCode;
 //   FormFields::setLightPlaceholder(*txtPhone_, "请输入手机号码");
 //
 // Main thread only.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/ui/Color.h"
@@ -20,7 +18,5 @@ class FormFields final {
 
   FormFields() = delete;
 
-  // The field's text; empty for a field that is not there.
-  static std::string textOf(const std::weak_ptr<platform::ui::TextField>& field);
   static void setLightPlaceholder(platform::ui::TextField& field, std::string text);
 };

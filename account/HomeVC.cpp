@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "account/LanguageText.h"
 #include "app/OrderStatusSwitchManager.h"
+#include "app/ui/LanguageText.h"
 #include "platform/ui/NavigationController.h"
 
 using platform::ui::Color;

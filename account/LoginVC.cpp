@@ -3,12 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "account/FormAlert.h"
 #include "account/FormFields.h"
-#include "account/LanguageText.h"
 #include "app/LoginUtil.h"
 #include "app/VLAppDelegate.h"
 #include "app/net/VLNetworkManager.h"
+#include "app/ui/FormAlert.h"
+#include "app/ui/LanguageText.h"
+#include "app/ui/Outlet.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/ui/NavigationController.h"
@@ -63,7 +64,7 @@ void LoginVC::setTexts() {
   const std::pair<const std::weak_ptr<platform::ui::Label>*, std::string_view> labels[] = {
       {&lblUserProtocol1_, "L_userProtocol1"}, {&lblUserProtocol2_, "L_userProtocol2"}};
   for (const auto& [label, key] : labels) {
-    if (const auto shown = label->lock()) shown->setText(LanguageText::of(key));
+    Outlet::setText(*label, LanguageText::of(key));
   }
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "account/FormAlert.h"
-#include "account/FormFields.h"
-#include "account/LanguageText.h"
 #include "app/LoginUtil.h"
 #include "app/VLAppDelegate.h"
 #include "app/net/VLNetworkManager.h"
+#include "app/ui/FormAlert.h"
+#include "app/ui/LanguageText.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Switch.h"
@@ -108,19 +108,19 @@ std::optional<std::string_view> RegisterVC::firstFailure() const {
       {&txtPassword_, kNoPassword},
       {&re_txtPassword_, kNoRepeat}};
   for (const auto& [field, message] : required) {
-    if (FormFields::textOf(*field).empty()) return message;
+    if (Outlet::text(*field).empty()) return message;
   }
-  if (FormFields::textOf(txtPassword_) != FormFields::textOf(re_txtPassword_)) return kMismatch;
+  if (Outlet::text(txtPassword_) != Outlet::text(re_txtPassword_)) return kMismatch;
   return std::nullopt;
 }
 
 Dictionary RegisterVC::registrationForm() const {
   Dictionary form;
-  form.set("phone", FormFields::textOf(txtPhoneNumber_));
-  form.set("password", FormFields::textOf(txtPassword_));
+  form.set("phone", Outlet::text(txtPhoneNumber_));
+  form.set("password", Outlet::text(txtPassword_));
   form.set("verify_id",
            platform::UserDefaults::standard().objectForKey(SmsCodeRequest::kVerifyIdKey));
-  form.set("verify_code", FormFields::textOf(txtCode_));
+  form.set("verify_code", Outlet::text(txtCode_));
   // The server takes these at registration; the profile fills them in later.
   for (const char* empty : {"portrait", "name", "recommend_by"}) form.set(empty, "");
   return form;

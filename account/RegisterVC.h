@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "account/FormFieldChain.h"
-#include "account/SmsCodeRequest.h"
 #include "app/BaseVC.h"
+#include "app/ui/SmsCodeRequest.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "account/LanguageText.h"
 #include "account/UserProtocolText.h"
+#include "app/ui/LanguageText.h"
 
 std::shared_ptr<UserProtocolVC> UserProtocolVC::create() {
   return std::shared_ptr<UserProtocolVC>(new UserProtocolVC());

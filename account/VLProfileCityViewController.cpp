@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/FieldText.h"
 #include "account/PickerNotifications.h"
 #include "account/VLProfileCityCell.h"
 #include "account/VLProfileCityLocationCell.h"
 #include "app/location/VLBaseLocationManager.h"
 #include "app/store/VLCityManager.h"
 #include "app/ui/CRBoostCollection.h"
+#include "app/ui/DisplayText.h"
 #include "platform/location/Location.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Utf8.h"
@@ -89,7 +89,7 @@ VLProfileCityViewController::Sections VLProfileCityViewController::sectionsWithC
   for (const auto& city : cities) {
     if (!city) continue;
     auto row = VLProfileCityEntity::create();
-    row->setTitle(FieldText::of(city->city()));
+    row->setTitle(DisplayText::of(city->city()));
     row->setCity(city);
     const std::string pinyinKey = cityKeyWithLocale(*city);
     Sections& group = pinyinKey.empty() ? byName : byPinyin;
@@ -114,8 +114,8 @@ VLProfileCityViewController::Sections VLProfileCityViewController::sectionsWithC
 }
 
 std::string VLProfileCityViewController::cityKeyWithLocale(const Locales& city) {
-  std::string key = firstCharacterKey(FieldText::of(city.city_pinyin));
-  return key.empty() ? firstCharacterKey(FieldText::of(city.city_pinyin_abbr)) : key;
+  std::string key = firstCharacterKey(DisplayText::of(city.city_pinyin));
+  return key.empty() ? firstCharacterKey(DisplayText::of(city.city_pinyin_abbr)) : key;
 }
 
 std::shared_ptr<VLProfileCitySection> VLProfileCityViewController::findSectionWithKey(

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "account/CarTypeViewController.h"
-#include "account/FieldText.h"
 #include "account/PickerNotifications.h"
 #include "account/VLProfileCityEntity.h"
 #include "account/VLProfileCityViewController.h"
@@ -20,8 +19,11 @@
 #include "app/ui/CRBoostCollection.h"
 #include "app/ui/CRBoostString.h"
 #include "app/ui/CRBoostView.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/LoadNib.h"
+#include "app/ui/Outlet.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
@@ -100,15 +102,6 @@ constexpr std::array<const char*, 4> kRequiredKeys{"walker_id", "kAccessTokenKey
 
 UserDefaults& defaults() {
   return UserDefaults::standard();
-}
-
-std::string textOf(const std::weak_ptr<platform::ui::TextField>& field) {
-  const auto shown = field.lock();
-  return shown ? shown->text() : std::string();
-}
-
-void showText(const std::weak_ptr<platform::ui::TextField>& field, std::string text) {
-  if (auto shown = field.lock()) shown->setText(std::move(text));
 }
 
 bool isRequired(const char* key) {
@@ -221,19 +214,20 @@ void VLProfileViewController::buildSlots() {
 }
 
 void VLProfileViewController::fillForm() {
-  showText(txt_user_name_, FieldText::of(defaults().objectForKey("name")));
-  showText(txt_card_num_, FieldText::of(defaults().objectForKey("identify_card_number")));
-  showText(txt_license_num_, FieldText::of(defaults().objectForKey("car_num")));
-  showText(txt_car_description_, FieldText::of(defaults().objectForKey("car_type_description")));
+  Outlet::setText(txt_user_name_, DisplayText::of(defaults().objectForKey("name")));
+  Outlet::setText(txt_card_num_, DisplayText::of(defaults().objectForKey("identify_card_number")));
+  Outlet::setText(txt_license_num_, DisplayText::of(defaults().objectForKey("car_num")));
+  Outlet::setText(txt_car_description_,
+                  DisplayText::of(defaults().objectForKey("car_type_description")));
 
   const Value type = defaults().objectForKey("type");
   const auto carType =
       type.isNil() ? nullptr : VLCityManager::sharedManager().walkerTypeWithID(type);
-  showText(txt_car_models_, carType ? FieldText::of(carType->name) : std::string());
+  Outlet::setText(txt_car_models_, carType ? DisplayText::of(carType->name) : std::string());
   const Value locale = defaults().objectForKey("locale_id");
   const auto city =
       locale.isNil() ? nullptr : VLCityManager::sharedManager().cityWithCityID(locale);
-  showText(txt_city_, city ? FieldText::of(city->city()) : std::string());
+  Outlet::setText(txt_city_, city ? DisplayText::of(city->city()) : std::string());
 
   const Value portrait = defaults().objectForKey(kPortraitKey);
   if (portrait.isText() && portrait.count() > kShortestPortraitAddress) {
@@ -303,7 +297,7 @@ platform::ObserverToken VLProfileViewController::observe(
 void VLProfileViewController::onCarModelSelected(const Notification& notification) {
   const auto type = notification.userInfo[kCarModelDidSelectInfoKey].objectAs<WalkerType>();
   if (!type) return;
-  showText(txt_car_models_, FieldText::of(type->name));
+  Outlet::setText(txt_car_models_, DisplayText::of(type->name));
   defaults().setObject(type->id, "type");
   defaults().setObject(type->name, "type_name");
   defaults().synchronize();
@@ -315,7 +309,7 @@ void VLProfileViewController::onCitySelected(const Notification& notification) {
   if (!row || !row->city()) return;
   const Value name = row->city()->city();
   defaults().setObject(name, "regist_city");
-  showText(txt_city_, FieldText::of(name));
+  Outlet::setText(txt_city_, DisplayText::of(name));
   defaults().setObject(row->city()->id, "locale_id");
   defaults().synchronize();
 }
@@ -380,7 +374,7 @@ std::string VLProfileViewController::firstMissing() const {
       {&txt_car_models_, "车型没有选择！"},
   };
   for (const auto& [field, missing] : fields) {
-    if (textOf(*field).empty()) return missing;
+    if (Outlet::text(*field).empty()) return missing;
   }
   if (defaults().stringForKey(kPortraitKey).empty()) return kPortraitMissing;
   for (const CertificateSlot& slot : kSlots) {
@@ -390,10 +384,10 @@ std::string VLProfileViewController::firstMissing() const {
 }
 
 void VLProfileViewController::storeTexts() const {
-  defaults().setObject(textOf(txt_user_name_), "name");
-  defaults().setObject(textOf(txt_card_num_), "identify_card_number");
-  defaults().setObject(textOf(txt_license_num_), "car_num");
-  defaults().setObject(textOf(txt_car_description_), "car_type_description");
+  defaults().setObject(Outlet::text(txt_user_name_), "name");
+  defaults().setObject(Outlet::text(txt_card_num_), "identify_card_number");
+  defaults().setObject(Outlet::text(txt_license_num_), "car_num");
+  defaults().setObject(Outlet::text(txt_car_description_), "car_type_description");
   defaults().synchronize();
 }
 

@@ -9,6 +9,7 @@
 #include "account/PickerNotifications.h"
 #include "app/net/VLQNCloudManager.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
@@ -72,8 +73,8 @@ void VLUploadImagePickerViewController::applyImagePickerType() {
   if (image_picker_type_ < 0 || image_picker_type_ >= std::ssize(kPhotoTypes)) return;
   const PhotoType& shown = kPhotoTypes[static_cast<std::size_t>(image_picker_type_)];
   if (auto image = certificates_image_.lock()) image->setImage(Image::named(shown.sample));
-  if (auto about = about_.lock()) about->setText(shown.about);
-  if (auto description = description_.lock()) description->setText(shown.description);
+  Outlet::setText(about_, shown.about);
+  Outlet::setText(description_, shown.description);
 }
 
 void VLUploadImagePickerViewController::viewDidLoad() {

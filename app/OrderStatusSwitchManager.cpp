@@ -6,6 +6,7 @@
 #include "app/RatingScreen.h"
 #include "app/VLAppDelegate.h"
 #include "app/location/BackGroundRuningUtil.h"
+#include "app/model/WalkerType.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/UserDefaults.h"
@@ -92,7 +93,7 @@ void OrderStatusSwitchManager::jumpToInprogressfromView(const Screen& /*from*/,
                                                         const std::shared_ptr<Order>& order) {
   if (!order) return;
   BackGroundRuningUtil::sharedManager()->setOrderId(order->order_id());
-  if (UserDefaults::standard().integerForKey("type") != kPassengerCarType) {
+  if (!WalkerType::isPassengerCar(UserDefaults::standard().integerForKey("type"))) {
     showOrderScreen("orderProgressVC", kProgressTitle, order);
     return;
   }

@@ -23,8 +23,6 @@ class OrderStatusSwitchManager final {
 
   static constexpr std::string_view kProgressTitle = "货运途中";
   static constexpr std::string_view kRewardTitle = "奖励单";
-  // The driver's car type ("type") that gets the passenger-style in-progress screen.
-  static constexpr int kPassengerCarType = 7;
   static constexpr std::string_view kPassengerProgressClass = "VLOrderProgressViewController";
   static constexpr std::string_view kAppraiseClass = "VLAppraiseViewController";
 
@@ -43,7 +41,8 @@ class OrderStatusSwitchManager final {
   // A new root with the screen.
   static void setToRootVC(const Screen& screen, const Screen& from);
   // Sets the location report's open order, then makes the order's in-progress screen the root:
-  // the passenger-style screen for car type 7, else "orderProgressVC" titled "货运途中".
+  // the passenger-style screen for the passenger car (WalkerType::isPassengerCar), else
+  // "orderProgressVC" titled "货运途中".
   static void jumpToInprogressfromView(const Screen& from, const std::shared_ptr<Order>& order);
   // "rewardVC" titled "奖励单" with the order, as the root.
   static void jumpToRewardPageWithVC(const Screen& from, const std::shared_ptr<Order>& order);

@@ -9,6 +9,7 @@
 #include "app/PushOrderUtil.h"
 #include "app/StartupSeams.h"
 #include "app/VLNavigationViewController.h"
+#include "app/model/OrderStatus.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -260,7 +261,7 @@ void VLAppDelegate::pushNotificationToOrderWithMessageCode(int code, Dictionary&
                   orderDictionary);
       break;
     case 2004:
-      orderDictionary.set("orderState", -3);
+      orderDictionary.set("orderState", OrderStatus::kOwnerCancelled);
       center.post(kOrderStatusChange, self, orderDictionary);
       break;
     default:

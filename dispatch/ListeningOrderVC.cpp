@@ -9,8 +9,10 @@
 #include "app/FromPageScreen.h"
 #include "app/OrderStatusSwitchManager.h"
 #include "app/location/VLBaseLocationManager.h"
+#include "app/model/OrderStatus.h"
 #include "app/model/VLPassengerEntity.h"
 #include "app/model/Walker.h"
+#include "app/model/WalkerType.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OtherAPI.h"
 #include "app/ui/KeyWindowRootView.h"
@@ -141,7 +143,7 @@ bool ListeningOrderVC::isApproved() const {
 }
 
 bool ListeningOrderVC::isPassengerDriver() {
-  return UserDefaults::standard().integerForKey("type") == kPassengerCarType;
+  return WalkerType::isPassengerCar(UserDefaults::standard().integerForKey("type"));
 }
 
 void ListeningOrderVC::initTimerAndSchedule() {
@@ -421,15 +423,15 @@ void ListeningOrderVC::ownOrderArrived(const std::shared_ptr<Order>& order) {
 bool ListeningOrderVC::routeOwnOrder(const std::shared_ptr<Order>& order) {
   using Jump = void (*)(const OrderStatusSwitchManager::Screen&, const std::shared_ptr<Order>&);
   const std::int64_t type = order->order_type.integerValue();
-  const std::int64_t status = order->status.integerValue();
+  const OrderStatus status = OrderStatus::of(order.get());
   Jump jump = nullptr;
   if (type == kRewardOrder) {
     jump = order->award_price.floatValue() > 0
                ? &OrderStatusSwitchManager::jumpToRewardPageWithVC
                : &OrderStatusSwitchManager::jumpToRewardNoMoneyWithVC;
-  } else if (type == kFreightOrder && status >= 2 && status <= 5) {
+  } else if (type == kFreightOrder && status.isInProgress()) {
     jump = &OrderStatusSwitchManager::jumpToInprogressfromView;
-  } else if (type == kFreightOrder && (status == 6 || status == 7 || status == 9)) {
+  } else if (type == kFreightOrder && status.isFinished()) {
     jump = &OrderStatusSwitchManager::jumpToRatingPageFromView;
   }
   if (jump == nullptr) return false;

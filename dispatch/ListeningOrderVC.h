@@ -57,7 +57,6 @@ class ListeningOrderVC final : public BaseVC,
   static constexpr const char* kStoryboardIdentifier = "ListeningOrderVC";
   static constexpr platform::TimeInterval kPollInterval = 10.0;
   static constexpr double kFreightRowHeight = 180;
-  static constexpr std::int64_t kPassengerCarType = 7;
   static constexpr std::int64_t kNotApprovedAlertTag = 1007;
 
   static constexpr const char* kOnDutyTitle = "听单中";

@@ -1,11 +1,13 @@
 #include "dispatch/ReceivedOrdersCell.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "app/model/OrderStatus.h"
 #include "app/model/Owner.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/ui/CRBoostView.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 #include "dispatch/ReplyValues.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/RunLoop.h"
@@ -17,31 +19,12 @@ using platform::Value;
 using platform::ui::Button;
 using platform::ui::Connections;
 using platform::ui::ImageView;
-using platform::ui::Label;
 using platform::ui::TableViewCellStyle;
 using platform::ui::View;
 
 namespace {
 
-constexpr std::int64_t kStatusCancelled = -1;
-constexpr std::int64_t kStatusPosted = 1;
-constexpr std::int64_t kStatusTaken = 2;
 constexpr std::size_t kFewestStopsShown = 2;
-
-// "%.2f" of a single-precision amount.
-std::string amountText(float amount) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
-  return text;
-}
-
-void setText(const std::weak_ptr<Label>& label, std::string text) {
-  if (const auto shown = label.lock()) shown->setText(std::move(text));
-}
-
-void hideLabel(const std::weak_ptr<Label>& label, bool hidden) {
-  if (const auto shown = label.lock()) shown->setHidden(hidden);
-}
 
 }  // namespace
 
@@ -130,27 +113,30 @@ void ReceivedOrdersCell::initInfo() {
 
 void ReceivedOrdersCell::fillTexts() {
   const auto owner = order->owner.objectAs<Owner>();
-  setText(owner_name_label_, owner ? ReplyValues::labelText(owner->name) : std::string());
-  setText(from_address_, ReplyValues::labelText(order->starting_address));
-  setText(to_address_, ReplyValues::labelText(order->destination_address));
-  setText(owner_remark_, ReplyValues::labelText(order->remark));
+  Outlet::setText(owner_name_label_, owner ? DisplayText::of(owner->name) : std::string());
+  Outlet::setText(from_address_, DisplayText::of(order->starting_address));
+  Outlet::setText(to_address_, DisplayText::of(order->destination_address));
+  Outlet::setText(owner_remark_, DisplayText::of(order->remark));
+  // Single precision, as the amounts are read and subtracted.
   const float tip = order->other_fee.floatValue();
-  setText(fee_, amountText(order->total_cost.floatValue() - tip));
-  setText(tip_fee_, amountText(tip));
+  Outlet::setText(fee_, DisplayText::money(order->total_cost.floatValue() - tip));
+  Outlet::setText(tip_fee_, DisplayText::money(tip));
 }
 
 void ReceivedOrdersCell::fillStops() {
   const std::size_t stops = order->batch_orders.isList() ? order->batch_orders.list().size() : 0;
   const bool hidden = stops < kFewestStopsShown;
-  for (const auto* label : {&stops_, &stop_label1_, &stop_label2_}) hideLabel(*label, hidden);
-  if (!hidden) setText(stops_, std::to_string(stops));
+  for (const auto* label : {&stops_, &stop_label1_, &stop_label2_}) {
+    Outlet::setHidden(*label, hidden);
+  }
+  if (!hidden) Outlet::setText(stops_, std::to_string(stops));
 }
 
 void ReceivedOrdersCell::loadPortrait() {
   const auto portrait = owner_portrait_.lock();
   if (!portrait) return;
   const auto owner = order->owner.objectAs<Owner>();
-  const std::string address = owner ? ReplyValues::labelText(owner->portrait) : std::string();
+  const std::string address = owner ? DisplayText::of(owner->portrait) : std::string();
   // The loader gives up the previous order's picture when the card is filled again.
   platform::services::ImageLoader::shared().setImage(
       portrait, address, nullptr, platform::services::ImageLoadOptions::None,
@@ -190,22 +176,22 @@ void ReceivedOrdersCell::detailChecked(std::int64_t orderId,
 
 void ReceivedOrdersCell::notiCell(const Notification& notification) {
   const bool taken = notification.userInfo.contains("confirmed_walker");
-  statusValidate(Value(), Value(taken ? kStatusTaken : kStatusCancelled));
+  statusValidate(Value(), Value(taken ? OrderStatus::kAccepted : OrderStatus::kCancelled));
 }
 
 void ReceivedOrdersCell::statusValidate(const Value& createdAt, const Value& status) {
   invalidateTimer();
   const char* text = nullptr;
-  switch (status.integerValue()) {
-    case kStatusCancelled:
+  switch (OrderStatus::of(status).code()) {
+    case OrderStatus::kCancelled:
       text = kCancelledText;
       cou_ = kClosingSeconds;
       break;
-    case kStatusTaken:
+    case OrderStatus::kAccepted:
       text = kTakenText;
       cou_ = kClosingSeconds;
       break;
-    case kStatusPosted: {
+    case OrderStatus::kPosted: {
       const std::optional<std::int64_t> id = shownId();
       text = id && grabs_->isPending(*id) ? kGrabbingText : kGrabText;
       const std::int64_t age = OrderTime::createTimeSinceNow(createdAt);
@@ -225,14 +211,14 @@ void ReceivedOrdersCell::statusValidate(const Value& createdAt, const Value& sta
 void ReceivedOrdersCell::countOnMinutes() {
   if (cou_ <= 0) {
     invalidateTimer();
-    setText(time_count_, kClockEndText);
+    Outlet::setText(time_count_, kClockEndText);
     // The superview may hold the last reference.
     const auto keep = shared_from_this();
     removeFromSuperview();
     return;
   }
   --cou_;
-  setText(time_count_, timeConvertFromSeconds(cou_));
+  Outlet::setText(time_count_, timeConvertFromSeconds(cou_));
 }
 
 std::string ReceivedOrdersCell::timeConvertFromSeconds(std::int64_t seconds) {
@@ -278,7 +264,7 @@ void ReceivedOrdersCell::grabDetailArrived(const Value& orderId,
 }
 
 void ReceivedOrdersCell::respondOrderWithOrder_id(const Value& orderId, std::int64_t status) {
-  if (status != kStatusPosted) return;
+  if (!OrderStatus(status).isPosted()) return;
   grabs_->grab(orderId);
 }
 
@@ -286,7 +272,7 @@ void ReceivedOrdersCell::grabStageChanged(OrderGrabs::Stage stage) {
   switch (stage) {
     case OrderGrabs::Stage::Idle:
       setGrabText(kGrabText);
-      setText(time_count_, {});
+      Outlet::setText(time_count_, {});
       break;
     case OrderGrabs::Stage::Sent:
       setGrabText(kGrabbingText);
@@ -306,7 +292,7 @@ void ReceivedOrdersCell::grabStageChanged(OrderGrabs::Stage stage) {
 }
 
 void ReceivedOrdersCell::setGrabText(const char* text) {
-  setText(qiangdan_, text);
+  Outlet::setText(qiangdan_, text);
 }
 
 // Touches only: the button keeps its look.

@@ -38,12 +38,6 @@ bool isNumeric(const platform::Value& value) {
   return value.isNumber() || (value.isText() && isDecimalNumber(value.text()));
 }
 
-std::string labelText(const platform::Value& value) {
-  if (value.isText()) return value.text();
-  if (value.isNumber()) return value.description();
-  return {};
-}
-
 std::string idKey(std::int64_t orderId) {
   return std::to_string(orderId);
 }

@@ -1,9 +1,7 @@
 // ReplyValues: the checked readings of server replies and push payloads that the listening screen
-// and its cards share: an order id, a number given as a number or as text, and the text a label
-// shows for a value.
+// and its cards share: an order id, and a number given as a number or as text.
 //
 //   if (auto id = ReplyValues::orderIdOf(userInfo["order_id"])) jumpTo(*id);
-//   label->setText(ReplyValues::labelText(order->starting_address));
 //
 // Stateless; any thread.
 #pragma once
@@ -21,8 +19,6 @@ namespace ReplyValues {
 std::optional<std::int64_t> orderIdOf(const platform::Value& value);
 // A number, or a text that is a decimal number as a whole ("1", "-2", "0.5").
 bool isNumeric(const platform::Value& value);
-// A text as it is, a number in its "%@" form; empty for anything else.
-std::string labelText(const platform::Value& value);
 // The key an order id goes under in names and dictionaries: its full 64-bit decimal form.
 std::string idKey(std::int64_t orderId);
 

@@ -5,6 +5,7 @@
 
 #include "app/FromPageScreen.h"
 #include "app/ui/CRBoostView.h"
+#include "app/ui/DisplayText.h"
 #include "dispatch/ListenOrderVC_Cell_0.h"
 #include "dispatch/ListenOrderVC_Cell_1.h"
 #include "platform/foundation/UserDefaults.h"
@@ -33,7 +34,7 @@ constexpr std::array<Entry, 6> kEntries{{
     {"sideMenuDirection10", "关于瓦罗", Opening::PresentedScene, "aboutVC"},
 }};
 
-// A stored text; empty for anything else.
+// A stored text (an address); empty for anything else.
 std::string storedText(std::string_view key) {
   const Value value = platform::UserDefaults::standard().objectForKey(key);
   return value.isText() ? value.text() : std::string();
@@ -63,7 +64,9 @@ std::shared_ptr<TableViewCell> headerCell(TableView& menu, const IndexPath& path
       portrait, platform::services::ImageLoadOptions::None,
       [weak = std::weak_ptr<ListenOrderVC_Cell_0>(header)](
           const std::shared_ptr<platform::ui::Image>& image) { showPortrait(weak, image); });
-  if (const auto name = header->walkerName()) name->setText(storedText("name"));
+  if (const auto name = header->walkerName()) {
+    name->setText(DisplayText::of(platform::UserDefaults::standard().objectForKey("name")));
+  }
   return header;
 }
 

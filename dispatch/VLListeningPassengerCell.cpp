@@ -1,50 +1,26 @@
 #include "dispatch/VLListeningPassengerCell.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "app/model/Order.h"
+#include "app/model/OrderStatus.h"
 #include "app/net/OrderListeningAPI.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/LoadNib.h"
+#include "app/ui/Outlet.h"
 #include "dispatch/OrderTime.h"
-#include "dispatch/ReplyValues.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/ProgressHUD.h"
 
 using platform::Value;
 using platform::ui::Connections;
-using platform::ui::Label;
 using platform::ui::Rect;
 using platform::ui::TableView;
 using platform::ui::TableViewCellSelectionStyle;
 using platform::ui::TableViewCellStyle;
-
-namespace {
-
-constexpr std::int64_t kStatusPosted = 1;
-
-std::string formatted(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-void setText(const std::weak_ptr<Label>& label, std::string text) {
-  if (const auto shown = label.lock()) shown->setText(std::move(text));
-}
-
-// "%02d:%02ds": the minutes within the hour and the seconds.
-std::string waitText(std::int64_t minutes, std::int64_t seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02llds", static_cast<long long>(minutes),
-                static_cast<long long>(seconds));
-  return text;
-}
-
-}  // namespace
 
 std::shared_ptr<VLListeningPassengerCell> VLListeningPassengerCell::create() {
   return std::shared_ptr<VLListeningPassengerCell>(new VLListeningPassengerCell());
@@ -121,13 +97,13 @@ void VLListeningPassengerCell::setPassengerEntity(std::shared_ptr<VLPassengerEnt
 
 void VLListeningPassengerCell::fillTexts() {
   const VLPassengerEntity& entity = *passenger_entity_;
-  setText(lbl_start_address_, ReplyValues::labelText(entity.startAddress));
-  setText(lbl_end_address_, ReplyValues::labelText(entity.endAddress));
-  setText(lbl_title_, formatted("距离%.1f公里", entity.userDistance));
-  setText(lbl_distance_, formatted("%.1f", entity.distance));
-  setText(lbl_other_fee_, formatted("%.1f", entity.otherFee));
-  setText(lbl_distance_cost_, formatted("%.1f", entity.distanceCost));
-  setText(lbl_wait_time_, {});
+  Outlet::setText(lbl_start_address_, DisplayText::of(entity.startAddress));
+  Outlet::setText(lbl_end_address_, DisplayText::of(entity.endAddress));
+  Outlet::setText(lbl_title_, "距离" + DisplayText::oneDecimal(entity.userDistance) + "公里");
+  Outlet::setText(lbl_distance_, DisplayText::oneDecimal(entity.distance));
+  Outlet::setText(lbl_other_fee_, DisplayText::oneDecimal(entity.otherFee));
+  Outlet::setText(lbl_distance_cost_, DisplayText::oneDecimal(entity.distanceCost));
+  Outlet::setText(lbl_wait_time_, {});
 }
 
 void VLListeningPassengerCell::startClock() {
@@ -144,18 +120,18 @@ void VLListeningPassengerCell::stopClock() {
 
 void VLListeningPassengerCell::countdown() {
   if (!passenger_entity_ || !passenger_entity_->createdAt) {
-    setText(lbl_wait_time_, {});
+    Outlet::setText(lbl_wait_time_, {});
     stopClock();
     return;
   }
   const std::int64_t waited =
       std::max<std::int64_t>(OrderTime::secondsSince(*passenger_entity_->createdAt), 0);
-  const std::int64_t minutes = waited / 60 % 60;
-  if (minutes > kLastCountedMinute) {
+  const std::optional<std::string> clock = DisplayText::waitClock(waited);
+  if (!clock) {
     stopClock();
     return;
   }
-  setText(lbl_wait_time_, waitText(minutes, waited % 60));
+  Outlet::setText(lbl_wait_time_, *clock);
 }
 
 // ---- Grabbing
@@ -193,7 +169,7 @@ void VLListeningPassengerCell::detailArrived(std::int64_t orderId,
     return;
   }
   if (stillShown) passenger_entity_->order = picked;
-  if (picked->status.integerValue() != kStatusPosted) return;
+  if (!OrderStatus::of(picked.get()).isPosted()) return;
   // The tapped order, even when the table has given this card another one meanwhile.
   grabs_->grab(picked->order_id(), [] {
     platform::ui::ProgressHUD::showText(keyWindowRootView(), kLostMessage, kLostMessageSeconds);
@@ -222,7 +198,7 @@ void VLListeningPassengerCell::grabStageChanged(OrderGrabs::Stage stage) {
 }
 
 void VLListeningPassengerCell::setGrabText(const std::string& text) {
-  setText(lbl_grab_order_, text);
+  Outlet::setText(lbl_grab_order_, text);
 }
 
 void VLListeningPassengerCell::setGrabbable(bool grabbable) {

@@ -36,8 +36,6 @@ class VLListeningPassengerCell final : public platform::ui::TableViewCell,
   static constexpr double kButtonCornerRadius = 3.0;
   // The card's margin left, right and above it within its row.
   static constexpr double kMargin = 5.0;
-  // The clock stops once the minutes within the hour pass this.
-  static constexpr std::int64_t kLastCountedMinute = 29;
   static constexpr double kLostMessageSeconds = 2.0;
 
   static constexpr const char* kGrabbingText = "抢单中...";

@@ -1,6 +1,5 @@
 #include "trip/OrderProgressVC.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -17,7 +16,10 @@
 #include "app/net/OrderProgressAPI.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/ui/CRBoostView.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/FormAlert.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/services/ImageLoader.h"
@@ -55,8 +57,6 @@ constexpr const char* kRequestingText = "请求中...";
 constexpr const char* kClickFailedText = "点击失败";
 constexpr const char* kOrderCancelledText = "订单已取消";
 constexpr const char* kCancelFailedText = "取消订单不成功！";
-constexpr const char* kNetworkAlertTitle = "网路状态";
-constexpr const char* kNetworkAlertText = "网络繁忙，请稍后再试.";
 constexpr const char* kCancelReasonTitle = "取消理由(必填)";
 constexpr const char* kOwnerCancelledTitle = "货主已经取消订单";
 constexpr const char* kReasonPrefix = "理由：";
@@ -93,11 +93,6 @@ constexpr platform::TimeInterval kFadeSeconds = 0.5;
 constexpr platform::TimeInterval kStartOverlaySeconds = 1.5;
 constexpr platform::TimeInterval kCancelledOverlaySeconds = 2.0;
 
-// The text a label shows for a value: nothing for none.
-std::string shown(const Value& value) {
-  return value.isNil() ? std::string() : value.description();
-}
-
 // The order's numbers are read through their single-precision value.
 MapCoordinate coordinateOf(const Value& latitude, const Value& longitude) {
   return {static_cast<double>(latitude.floatValue()), static_cast<double>(longitude.floatValue())};
@@ -110,16 +105,6 @@ MapCoordinate coordinateOf(const Value& latitude, const Value& longitude) {
 // How long a start or a finish waits for its answer: as long as a request may take.
 platform::TimeInterval replyTimeout() {
   return AFNHelper::requestTimeoutSeconds();
-}
-
-template <class T>
-void setHidden(const std::weak_ptr<T>& view, bool hidden) {
-  if (auto shown_view = view.lock()) shown_view->setHidden(hidden);
-}
-
-template <class T>
-void setText(const std::weak_ptr<T>& label, std::string text) {
-  if (auto shown_label = label.lock()) shown_label->setText(std::move(text));
 }
 
 // Fades the view in while it switches between shown and hidden.
@@ -151,11 +136,6 @@ std::shared_ptr<Button> barButton(const std::shared_ptr<Image>& background, std:
       [action = std::move(action)](platform::ui::Control&) { action(); },
       platform::ui::ControlEvents::TouchUpInside);
   return button;
-}
-
-void showAlert(std::string title, std::string message, std::string button) {
-  AlertView::create(std::move(title), std::move(message), {}, std::nullopt, {std::move(button)})
-      ->show();
 }
 
 }  // namespace
@@ -331,17 +311,17 @@ void OrderProgressVC::orderDetailArrived(const std::shared_ptr<Order>& fresh) {
   postOrderState(*fresh);
   if (auto table = stopsTableView_.lock()) table->reloadData();
   showNextReceiver();
-  leaveEndedOrder(fresh->status.integerValue());
+  leaveEndedOrder(OrderStatus::of(fresh.get()));
 }
 
-void OrderProgressVC::leaveEndedOrder(std::int64_t state) {
+void OrderProgressVC::leaveEndedOrder(OrderStatus state) {
   // A screen that stopped polling has been left: the driver is elsewhere by now.
   if (!order_detail_timer_) return;
   // A finish or a cancellation whose reply was lost has ended the order all the same; only the
   // server's word moves the driver on, never a state somebody posted.
-  if (isFinished(state)) {
+  if (state.isFinished()) {
     OrderStatusSwitchManager::jumpToRatingPageFromView(weakSelf().lock(), order_);
-  } else if (isCancelled(state)) {
+  } else if (state.isCancelledByDriver()) {
     showCancelled();
   }
 }
@@ -355,9 +335,9 @@ void OrderProgressVC::takeFreshOrder(const Order& fresh) {
 }
 
 void OrderProgressVC::postOrderState(const Order& fresh) {
-  const std::int64_t state = fresh.status.integerValue();
-  Dictionary info{{"orderState", state}};
-  if (state == kOwnerCancelledState) info.set("remark", fresh.remark);
+  const OrderStatus state = OrderStatus::of(&fresh);
+  Dictionary info{{"orderState", state.code()}};
+  if (state.isCancelledByOwner()) info.set("remark", fresh.remark);
   NotificationCenter::defaultCenter().post(kOrderStatusChange, Value(shared_from_this()),
                                            std::move(info));
 }
@@ -384,31 +364,23 @@ void OrderProgressVC::orderStatusChange(const Notification& notification) {
   const std::int64_t state = notification.userInfo["orderState"].integerValue();
   if (!accepts(state, state_now_)) return;
   switch (state) {
-    case 4:
+    case OrderStatus::kLoading:
       showLoading();
       break;
-    case 5:
+    case OrderStatus::kUnderway:
       showWalking();
       break;
-    case kOwnerCancelledState:
+    case OrderStatus::kOwnerCancelled:
       showOwnerCancelled(notification.userInfo["remark"]);
       break;
   }
 }
 
-bool OrderProgressVC::isFinished(std::int64_t state) {
-  return state >= kFirstFinishedState && state < kClosedState && state != Order::kRatedStatus;
-}
-
-bool OrderProgressVC::isCancelled(std::int64_t state) {
-  return state < 0 && state != kOwnerCancelledState;
-}
-
 void OrderProgressVC::showLoading() {
-  setHidden(startWalkView_, true);
-  setHidden(nextStopView_, true);
-  setHidden(startWalkBtn_, false);
-  setHidden(cancelOrderBtn_, false);
+  Outlet::setHidden(startWalkView_, true);
+  Outlet::setHidden(nextStopView_, true);
+  Outlet::setHidden(startWalkBtn_, false);
+  Outlet::setHidden(cancelOrderBtn_, false);
   showMarkers(start_coordinate_, kStartImage);
   locatePoint(start_coordinate_);
 }
@@ -422,11 +394,11 @@ void OrderProgressVC::showWalking() {
     }
     return;
   }
-  setHidden(startWalkView_, false);
-  setHidden(nextStopView_, false);
-  setHidden(walkFinishedBtn_, false);
-  setHidden(startWalkBtn_, true);
-  setHidden(cancelOrderBtn_, true);
+  Outlet::setHidden(startWalkView_, false);
+  Outlet::setHidden(nextStopView_, false);
+  Outlet::setHidden(walkFinishedBtn_, false);
+  Outlet::setHidden(startWalkBtn_, true);
+  Outlet::setHidden(cancelOrderBtn_, true);
   refreshNextStopView();
   showMarkers(destination_coordinate_, kEndImage);
   locatePoint(start_coordinate_);
@@ -435,7 +407,7 @@ void OrderProgressVC::showWalking() {
 void OrderProgressVC::showOwnerCancelled(const Value& remark) {
   if (flag_) return;
   flag_ = true;
-  const std::string reason = shown(remark);
+  const std::string reason = DisplayText::of(remark);
   auto alert = AlertView::create(kOwnerCancelledTitle,
                                  kReasonPrefix + (reason.empty() ? kNoReasonText : reason),
                                  weakSelf(), std::nullopt, {"OK"});
@@ -455,11 +427,15 @@ std::shared_ptr<BatchOrder> OrderProgressVC::nextStop() const {
 }
 
 void OrderProgressVC::refreshNextStopView() {
-  if (auto next = nextStop()) setText(nextStopAddressLable_, shown(next->destination_address));
+  if (auto next = nextStop()) {
+    Outlet::setText(nextStopAddressLable_, DisplayText::of(next->destination_address));
+  }
 }
 
 void OrderProgressVC::showNextReceiver() {
-  if (auto next = nextStop()) setText(ownerNameLable_, shown(next->receiver_name));
+  if (auto next = nextStop()) {
+    Outlet::setText(ownerNameLable_, DisplayText::of(next->receiver_name));
+  }
 }
 
 // ---- Map
@@ -508,8 +484,8 @@ void OrderProgressVC::didUpdateUserLocation(
 }
 
 void OrderProgressVC::regionWillChangeAnimated(platform::map::MapView& /*map*/, bool /*animated*/) {
-  setHidden(stopsTableView_, true);
-  setHidden(orderDetailView_, true);
+  Outlet::setHidden(stopsTableView_, true);
+  Outlet::setHidden(orderDetailView_, true);
 }
 
 // ---- Stops table
@@ -548,13 +524,14 @@ std::shared_ptr<TableViewCell> OrderProgressVC::stopCell(TableView& table, const
   const auto icon = row->iconImage.lock();
   if (index == 0) {
     const auto first = stops.at(0);
-    setText(row->addressLabel, first ? shown(first->starting_address) : std::string());
+    Outlet::setText(row->addressLabel,
+                    first ? DisplayText::of(first->starting_address) : std::string());
     if (icon) icon->setImage(Image::named(kFirstStopIcon));
     return cell;
   }
   const auto stop = stops.at(index - 1);
   if (!stop) return cell;
-  setText(row->addressLabel, shown(stop->destination_address));
+  Outlet::setText(row->addressLabel, DisplayText::of(stop->destination_address));
   if (icon) icon->setImage(Image::named(index == stops.size() ? kLastStopIcon : kMiddleStopIcon));
   if (auto mark = row->hasCompleteIcon.lock()) {
     mark->setImage(
@@ -567,22 +544,19 @@ std::shared_ptr<TableViewCell> OrderProgressVC::totalCell(TableView& table, cons
   auto cell = table.dequeueReusableCellWithIdentifier(
       VLOrderInProgressStopsCell_finalPrice::kReuseIdentifier, path);
   if (auto row = std::dynamic_pointer_cast<VLOrderInProgressStopsCell_finalPrice>(cell)) {
-    setText(row->totalPriceLabel, estimatedTotal());
+    Outlet::setText(row->totalPriceLabel, estimatedTotal());
   }
   return cell;
 }
 
 std::string OrderProgressVC::estimatedTotal() const {
   const auto bill = order_->estimate_bill.objectAs<Bill>();
-  const float total = bill ? bill->total.floatValue() : 0.0F;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(total));
-  return text;
+  return DisplayText::money(bill ? bill->total.floatValue() : 0.0F);
 }
 
 void OrderProgressVC::showAddressDetailClick() {
   fadeToggle(stopsTableView_.lock());
-  setHidden(orderDetailView_, true);
+  Outlet::setHidden(orderDetailView_, true);
 }
 
 // ---- Detail popup
@@ -601,11 +575,11 @@ void OrderProgressVC::showOrderDetailClick() {
 void OrderProgressVC::fillDetailPopup() {
   const auto owner = order_->owner.objectAs<Owner>();
   const auto bill = order_->estimate_bill.objectAs<Bill>();
-  setText(ownerNameTxt_, owner ? shown(owner->name) : std::string());
-  setText(fromAddressTxt_, shown(order_->starting_address));
-  setText(toAddressTxt_, shown(order_->destination_address));
-  setText(lblRemark_, bill ? shown(bill->remark) : std::string());
-  setText(totalPriceTxt_, estimatedTotal());
+  Outlet::setText(ownerNameTxt_, owner ? DisplayText::of(owner->name) : std::string());
+  Outlet::setText(fromAddressTxt_, DisplayText::of(order_->starting_address));
+  Outlet::setText(toAddressTxt_, DisplayText::of(order_->destination_address));
+  Outlet::setText(lblRemark_, bill ? DisplayText::of(bill->remark) : std::string());
+  Outlet::setText(totalPriceTxt_, estimatedTotal());
   if (auto table = stopsTableView_.lock()) table->setAlpha(0);
 }
 
@@ -639,7 +613,8 @@ void OrderProgressVC::addStopLine(const BatchOrder& stop, std::size_t index) {
   address->setFont(platform::ui::Font::systemFont(kStopAddressFontSize));
   address->setTextColor(kStopAddressColor);
   address->setOpaque(true);
-  address->setText(shown(index % 2 == 1 ? stop.destination_address : stop.starting_address));
+  address->setText(
+      DisplayText::of(index % 2 == 1 ? stop.destination_address : stop.starting_address));
   batch->addSubview(title);
   batch->addSubview(address);
   geometry::setHeight(batch, geometry::topY(address));
@@ -650,7 +625,7 @@ void OrderProgressVC::addStopLine(const BatchOrder& stop, std::size_t index) {
 
 void OrderProgressVC::callOwner() {
   if (const auto owner = order_->owner.objectAs<Owner>())
-    PhoneCall::call(view(), shown(owner->phone));
+    PhoneCall::call(view(), DisplayText::of(owner->phone));
 }
 
 void OrderProgressVC::callPhone() {
@@ -682,7 +657,7 @@ void OrderProgressVC::startArrived() {
   start_timeout_.reset();
   if (auto hud = start_hud_.lock()) hud->hide(true, kStartOverlaySeconds);
   NotificationCenter::defaultCenter().post(kOrderStatusChange, Value(shared_from_this()),
-                                           {{"orderState", 5}});
+                                           {{"orderState", OrderStatus::kUnderway}});
   showNextReceiver();
 }
 
@@ -705,7 +680,7 @@ void OrderProgressVC::startUnanswered() {
 
 void OrderProgressVC::cancelOrderClick() {
   if (!VLNetworkManager::conected()) {
-    showNetworkAlert();
+    FormAlert::showNetworkBusy();
     return;
   }
   auto alert = AlertView::create(kCancelReasonTitle, "", weakSelf(), std::string("取消"), {"OK"});
@@ -752,7 +727,7 @@ void OrderProgressVC::goToListening() {
 
 void OrderProgressVC::walkFinishClick() {
   if (!VLNetworkManager::conected()) {
-    showNetworkAlert();
+    FormAlert::showNetworkBusy();
     return;
   }
   updateWalkerCoordinate();
@@ -817,10 +792,6 @@ void OrderProgressVC::completeFailed(const ReplyError& error) {
   showFailureAlert(kClickFailedText);
 }
 
-void OrderProgressVC::showNetworkAlert() {
-  showAlert(kNetworkAlertTitle, kNetworkAlertText, "OK");
-}
-
 void OrderProgressVC::showFailureAlert(std::string message) {
-  showAlert("", std::move(message), platform::Bundle::localizedString("OK"));
+  FormAlert::show("", message, platform::Bundle::localizedString("OK"));
 }

@@ -30,6 +30,7 @@
 #include "app/location/VLBaseLocationManager.h"
 #include "app/model/BatchOrder.h"
 #include "app/model/Order.h"
+#include "app/model/OrderStatus.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/net/ReplyError.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -58,11 +59,6 @@ class OrderProgressVC final : public BaseVC,
   // Alert tags the alert handler reads.
   static constexpr std::int64_t kOwnerCancelledTag = 2002;
   static constexpr std::int64_t kCancelReasonTag = 1002;
-  // The owner's cancellation; other negative states are cancellations too.
-  static constexpr std::int64_t kOwnerCancelledState = -3;
-  // Finished orders: from 6 up to the closed state, but for the rated one (Order::kRatedStatus).
-  static constexpr std::int64_t kFirstFinishedState = 6;
-  static constexpr std::int64_t kClosedState = 10;
   // Height of a stop row and of the total's row; the table is 32 per stop plus 64 high.
   static constexpr double kStopRowHeight = 30;
   static constexpr double kTotalRowHeight = 40;
@@ -156,18 +152,14 @@ class OrderProgressVC final : public BaseVC,
   void orderDetailRefused(const ReplyError& error);
   void takeFreshOrder(const Order& fresh);
   void postOrderState(const Order& fresh);
-  // The order the server says has ended takes the driver on: a finished one to the rating, a
-  // cancelled one to listening.
-  void leaveEndedOrder(std::int64_t state);
+  // The order the server says has ended takes the driver on: a finished one to the rating, one
+  // the driver cancelled to listening.
+  void leaveEndedOrder(OrderStatus state);
   // An expired login: the poll stops and, once per screen, the login-expired alert shows.
   void loginExpired();
 
   // States
   static bool accepts(std::int64_t state, std::int64_t stateNow);
-  // The states of an order the driver has finished and not yet rated the owner for.
-  static bool isFinished(std::int64_t state);
-  // The states of an order cancelled other than by its owner.
-  static bool isCancelled(std::int64_t state);
   void showLoading();
   void showWalking();
   void showOwnerCancelled(const platform::Value& remark);
@@ -201,7 +193,6 @@ class OrderProgressVC final : public BaseVC,
   // The order is complete: on to the rating.
   void completed(const BillAndOrder& completed);
   void completeFailed(const ReplyError& error);
-  void showNetworkAlert();
   void showFailureAlert(std::string message);
   void goToListening();
 

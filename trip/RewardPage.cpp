@@ -6,6 +6,7 @@
 #include "app/OrderStatusSwitchManager.h"
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/location/VLBaseLocationManager.h"
+#include "app/model/OrderStatus.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
 #include "platform/foundation/BindWeak.h"
@@ -15,9 +16,6 @@
 using platform::Value;
 
 namespace {
-
-// From this status on (7 to 10) the order is completed.
-constexpr std::int64_t kCompletedStatus = 7;
 
 std::shared_ptr<RewardPage> alive(const std::weak_ptr<platform::ui::ViewController>& weak) {
   return std::dynamic_pointer_cast<RewardPage>(weak.lock());
@@ -96,7 +94,7 @@ void RewardPage::checkCompletedAfterRefusal(const ReplyError& /*error*/) {
 }
 
 void RewardPage::completionChecked(const std::shared_ptr<Order>& order) {
-  if (order && order->status.integerValue() >= kCompletedStatus) {
+  if (OrderStatus::of(order.get()).isCompleted()) {
     completed();
   } else {
     completionRefused();

@@ -1,7 +1,7 @@
 #include "trip/RewardViewController.h"
 
 #include "app/location/VLBaseLocationManager.h"
-#include "trip/TripText.h"
+#include "app/ui/DisplayText.h"
 
 std::shared_ptr<RewardViewController> RewardViewController::create() {
   return std::shared_ptr<RewardViewController>(new RewardViewController());
@@ -16,7 +16,7 @@ void RewardViewController::declareConnections(platform::ui::Connections& connect
 void RewardViewController::setUpPage() {
   if (auto label = rewardPriceLabel()) {
     const float award = order() ? order()->award_price.floatValue() : 0.0F;
-    label->setText(TripText::fixed(award, 2) + "元");
+    label->setText(DisplayText::money(award) + "元");
   }
 }
 

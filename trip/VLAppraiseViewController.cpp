@@ -6,12 +6,15 @@
 
 #include "app/OrderStatusSwitchManager.h"
 #include "app/model/Order.h"
+#include "app/model/OrderStatus.h"
 #include "app/model/Owner.h"
 #include "app/model/Walker.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/ui/CRBoostView.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "app/ui/Outlet.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Dispatch.h"
@@ -21,7 +24,6 @@
 #include "platform/ui/Nib.h"
 #include "platform/ui/ProgressHUD.h"
 #include "trip/NetworkFailureOverlay.h"
-#include "trip/TripText.h"
 
 using platform::Value;
 using platform::ui::ControlState;
@@ -70,7 +72,7 @@ void VLAppraiseViewController::viewDidLoad() {
   if (auto portrait = userImage_.lock()) {
     CRBoost::view::setCornerRadius(portrait, CRBoost::view::width(portrait) / 2);
   }
-  if (auto name = lblUserName_.lock()) name->setText("");
+  Outlet::setText(lblUserName_, "");
   for (const auto& slot : scoreImages_) {
     auto button = slot.lock();
     if (!button) continue;
@@ -97,19 +99,17 @@ bool VLAppraiseViewController::isThisOrder(const std::shared_ptr<Order>& order) 
 }
 
 void VLAppraiseViewController::orderRefused(const ReplyError& /*error*/) {
-  if (auto name = lblUserName_.lock()) name->setText("");
+  Outlet::setText(lblUserName_, "");
   NetworkFailureOverlay::show();
 }
 
 void VLAppraiseViewController::showOrder(const std::shared_ptr<Order>& order) {
   if (!isThisOrder(order)) return;
   const auto walker = order->walker.objectAs<Walker>();
-  if (auto name = lblUserName_.lock()) {
-    name->setText(walker ? TripText::field(walker->name) : std::string());
-  }
+  Outlet::setText(lblUserName_, walker ? DisplayText::of(walker->name) : std::string());
   if (auto portrait = userImage_.lock()) {
     platform::services::ImageLoader::shared().setImage(
-        portrait, walker ? TripText::field(walker->portrait) : std::string(), nullptr,
+        portrait, walker ? DisplayText::of(walker->portrait) : std::string(), nullptr,
         platform::services::ImageLoadOptions::None);
   }
   const auto owner = order->owner.objectAs<Owner>();
@@ -166,7 +166,7 @@ void VLAppraiseViewController::checkRatedAfterRefusal(const ReplyError& /*error*
 }
 
 void VLAppraiseViewController::ratedChecked(const std::shared_ptr<Order>& order) {
-  if (isThisOrder(order) && order->status.integerValue() == Order::kRatedStatus) {
+  if (isThisOrder(order) && OrderStatus::of(order.get()).isRated()) {
     submitted();
   } else {
     submissionFailed();

@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "app/model/Bill.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
-#include "trip/TripText.h"
 #include "trip/VLAppraiseViewController.h"
-
-using platform::ui::Label;
 
 namespace {
 
@@ -22,10 +21,6 @@ void frame(const std::shared_ptr<platform::ui::View>& panel) {
   panel->layer().borderColor = platform::ui::Color::lightGray();
   panel->layer().borderWidth = kPanelBorderWidth;
   panel->layer().cornerRadius = kPanelCornerRadius;
-}
-
-void show(const std::weak_ptr<Label>& label, std::string text) {
-  if (auto shown = label.lock()) shown->setText(std::move(text));
 }
 
 }  // namespace
@@ -64,14 +59,14 @@ void VLOrderPriceListViewController::setUpDefaultUI() {
 void VLOrderPriceListViewController::initArguments() {
   const auto bill = order_ ? order_->bill.objectAs<Bill>() : nullptr;
   if (!bill) return;
-  show(lblStartAddress_, TripText::field(order_->starting_address));
-  show(lblEndAddress_, TripText::field(order_->destination_address));
-  show(lblDistance_, TripText::field(bill->distance));
-  show(lblDuration_, TripText::field(bill->walking_time));
-  show(lblValuation_, TripText::field(bill->distance_cost));
-  show(lblOvertimeFee_, TripText::field(bill->time_cost));
-  show(lblTotalFee_, TripText::fixed(bill->total.floatValue(), 2));
-  show(lblOtherFee_, TripText::fixed(bill->other_fee.floatValue(), 2));
+  Outlet::setText(lblStartAddress_, DisplayText::of(order_->starting_address));
+  Outlet::setText(lblEndAddress_, DisplayText::of(order_->destination_address));
+  Outlet::setText(lblDistance_, DisplayText::of(bill->distance));
+  Outlet::setText(lblDuration_, DisplayText::of(bill->walking_time));
+  Outlet::setText(lblValuation_, DisplayText::of(bill->distance_cost));
+  Outlet::setText(lblOvertimeFee_, DisplayText::of(bill->time_cost));
+  Outlet::setText(lblTotalFee_, DisplayText::money(bill->total.floatValue()));
+  Outlet::setText(lblOtherFee_, DisplayText::money(bill->other_fee.floatValue()));
 }
 
 void VLOrderPriceListViewController::viewWillAppear(bool /*animated*/) {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
+#include "app/model/OrderStatus.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/ui/CRBoostDate.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/LoadNib.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/RunLoop.h"
-#include "trip/TripText.h"
 #include "trip/VLRunningDetailResult.h"
 
 using platform::Value;
@@ -22,30 +22,7 @@ using platform::ui::ControlState;
 
 namespace {
 
-constexpr std::int64_t kStatusStarted = 3;
-constexpr std::int64_t kStatusWaiting = 4;
-constexpr std::int64_t kStatusDriving = 5;
-constexpr std::int64_t kSecondsPerMinute = 60;
-constexpr std::int64_t kMinutesPerHour = 60;
-// The clock shows the minutes within the hour, and only the first half hour of them.
-constexpr std::int64_t kLastShownMinute = 29;
 constexpr const char* kServerDatePattern = "yyyy-MM-dd HH:mm:ss";
-
-std::int64_t statusOf(const std::shared_ptr<VLPassengerEntity>& entity) {
-  return entity && entity->order ? entity->order->status.integerValue() : 0;
-}
-
-// "%02d:%02ds" of the minutes within the hour and the seconds, or none from the 30th minute of
-// each hour on.
-std::optional<std::string> waitText(std::int64_t seconds) {
-  const std::int64_t minutes = seconds / kSecondsPerMinute;
-  const std::int64_t withinHour = minutes - (minutes / kMinutesPerHour) * kMinutesPerHour;
-  if (withinHour > kLastShownMinute) return std::nullopt;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02ds", static_cast<int>(withinHour),
-                static_cast<int>(seconds - kSecondsPerMinute * minutes));
-  return std::string(text);
-}
 
 }  // namespace
 
@@ -74,15 +51,16 @@ void VLOrderProgressButtomView::setPassengerEntity(
                                  std::shared_ptr<View>(lblValuation())}) {
     if (statusView) statusView->setHidden(true);
   }
-  const std::int64_t status = statusOf(passenger_entity_);
+  const std::int64_t status =
+      OrderStatus::of(passenger_entity_ ? passenger_entity_->order.get() : nullptr).code();
   const auto button = btnDone();
-  if (status <= kStatusStarted) {
+  if (status <= OrderStatus::kStarted) {
     if (button) button->setTitle("我已到达", ControlState::Normal);
-  } else if (status == kStatusWaiting) {
+  } else if (status == OrderStatus::kLoading) {
     if (button) button->setTitle("前往目的地", ControlState::Normal);
     if (auto label = lblWaitTime()) label->setHidden(false);
     restartWaitClock();
-  } else if (status == kStatusDriving) {
+  } else if (status == OrderStatus::kUnderway) {
     if (button) button->setTitle("已送达", ControlState::Normal);
     if (auto overview = overviewView()) overview->setHidden(false);
     if (auto label = lblValuation()) label->setHidden(false);
@@ -109,14 +87,15 @@ void VLOrderProgressButtomView::removeFromSuperview() {
 void VLOrderProgressButtomView::countdown() {
   const auto label = lblWaitTime();
   if (!label || !passenger_entity_ || !passenger_entity_->order) return;
-  const std::string accepted = TripText::field(passenger_entity_->order->walker_accepted_at);
+  const std::string accepted = DisplayText::of(passenger_entity_->order->walker_accepted_at);
   if (accepted.empty()) return;
   const std::optional<platform::Date> since =
       CRBoost::date::dateWithString(accepted, kServerDatePattern);
   if (!since) return;
   // An acceptance ahead of the device's clock counts as just now.
   const double elapsed = std::max(0.0, platform::RunLoop::main().now() - *since);
-  const std::optional<std::string> clock = waitText(static_cast<std::int64_t>(std::trunc(elapsed)));
+  const std::optional<std::string> clock =
+      DisplayText::waitClock(static_cast<std::int64_t>(std::trunc(elapsed)));
   if (!clock) return;
   label->setAttributedText({{"正在等待 ", Color::black()}, {*clock, Color::orange()}});
 }
@@ -142,15 +121,15 @@ void VLOrderProgressButtomView::showRunningDetail(std::uint64_t request, const V
   figures->initWithDict(data);
   if (auto label = lblDistance()) {
     label->setAttributedText(spliceAttributedStringWithString(
-        "行驶里程：", TripText::fixed(figures->distance, 1), "公里"));
+        "行驶里程：", DisplayText::oneDecimal(figures->distance), "公里"));
   }
   if (auto label = lblDuration()) {
     label->setAttributedText(spliceAttributedStringWithString(
-        "行驶时长：", TripText::fixed(figures->running_time, 1), "分钟"));
+        "行驶时长：", DisplayText::oneDecimal(figures->running_time), "分钟"));
   }
   if (auto label = lblValuation()) {
     label->setAttributedText(spliceAttributedStringWithString(
-        "计价：", TripText::fixed(figures->distance_cost, 2), "元"));
+        "计价：", DisplayText::money(figures->distance_cost), "元"));
   }
 }
 

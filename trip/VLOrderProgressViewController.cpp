@@ -1,7 +1,6 @@
 #include "trip/VLOrderProgressViewController.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -9,9 +8,11 @@
 #include "app/location/VLBaseLocationManager.h"
 #include "app/model/Bill.h"
 #include "app/model/Order.h"
+#include "app/model/OrderStatus.h"
 #include "app/model/Walker.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
@@ -35,19 +36,9 @@ using platform::ui::Image;
 
 namespace {
 
-constexpr std::int64_t kStatusStarted = 3;
-constexpr std::int64_t kStatusWaiting = 4;
-constexpr std::int64_t kStatusDriving = 5;
 constexpr double kCallButtonSize = 30;
 constexpr double kPanelTop = 10;
 constexpr double kRegionSpanDegrees = 0.005;
-// Finished orders whose owner the driver has still to rate (Order::kRatedStatus is past that).
-constexpr std::int64_t kFinishedStatuses[] = {6, 7, 9};
-
-bool isFinished(std::int64_t status) {
-  return std::ranges::find(kFinishedStatuses, status) != std::end(kFinishedStatuses);
-}
-
 std::shared_ptr<VLOrderProgressViewController> alive(
     const std::weak_ptr<platform::ui::ViewController>& weak) {
   return std::static_pointer_cast<VLOrderProgressViewController>(weak.lock());
@@ -56,7 +47,7 @@ std::shared_ptr<VLOrderProgressViewController> alive(
 // The phone's dialable characters (digits, "+", "*", "#"); a phone sent as a number gives its
 // digits.
 std::string dialable(const Value& phone) {
-  std::string text = phone.isText() ? phone.text() : phone.isNumber() ? phone.description() : "";
+  std::string text = DisplayText::of(phone);
   std::erase_if(
       text, [](char c) { return !((c >= '0' && c <= '9') || c == '+' || c == '*' || c == '#'); });
   return text;
@@ -74,9 +65,7 @@ Value VLOrderProgressViewController::orderId() const {
 }
 
 std::int64_t VLOrderProgressViewController::status() const {
-  return passenger_entity_ && passenger_entity_->order
-             ? passenger_entity_->order->status.integerValue()
-             : 0;
+  return OrderStatus::of(passenger_entity_ ? passenger_entity_->order.get() : nullptr).code();
 }
 
 // ---- Loading and appearing
@@ -195,7 +184,7 @@ void VLOrderProgressViewController::showOrder(const Value& requested,
                               static_cast<double>(order->starting_longitude.floatValue())});
   // A completion whose reply was lost, or came without the bill, has finished the order all the
   // same, and the bar has no step left to send: the driver moves on as its success would.
-  if (isFinished(order->status.integerValue())) moveOnFromFinished(order);
+  if (OrderStatus::of(order.get()).isFinished()) moveOnFromFinished(order);
 }
 
 void VLOrderProgressViewController::replaceMarkers() {
@@ -284,7 +273,7 @@ std::shared_ptr<AnnotationView> VLOrderProgressViewController::viewForAnnotation
 
 void VLOrderProgressViewController::styleAnnotationView(
     AnnotationView& view, const std::shared_ptr<platform::map::Annotation>& annotation) const {
-  const bool driving = status() >= kStatusDriving;
+  const bool driving = status() >= OrderStatus::kUnderway;
   if (std::dynamic_pointer_cast<VLAnnotation>(annotation)) {
     view.setImage(Image::named(driving ? "order_icon_user" : "order_icon_user_noUp"));
   } else if (auto driver = std::dynamic_pointer_cast<platform::map::UserLocation>(annotation)) {
@@ -313,17 +302,17 @@ void VLOrderProgressViewController::btnCallOnClick() {
 void VLOrderProgressViewController::progressButtomView(
     VLOrderProgressButtomView& /*bar*/, const std::shared_ptr<VLPassengerEntity>& passengerEntity) {
   const std::int64_t step =
-      passengerEntity && passengerEntity->order ? passengerEntity->order->status.integerValue() : 0;
+      OrderStatus::of(passengerEntity ? passengerEntity->order.get() : nullptr).code();
   const Dictionary form = actionForm();
   if (auto hud = platform::ui::ProgressHUD::showHUDAddedTo(keyWindowRootView(), true)) {
     hud->setLabelText("正在加载中...");
     hud->hide(true, kLoadingSeconds);
   }
-  if (step <= kStatusStarted) {
+  if (step <= OrderStatus::kStarted) {
     reportStep(true, form);
-  } else if (step == kStatusWaiting) {
+  } else if (step == OrderStatus::kLoading) {
     reportStep(false, form);
-  } else if (step == kStatusDriving) {
+  } else if (step == OrderStatus::kUnderway) {
     finishTrip();
   }
 }

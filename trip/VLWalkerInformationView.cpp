@@ -3,27 +3,23 @@
 #include <utility>
 
 #include "app/model/Bill.h"
+#include "app/model/OrderStatus.h"
 #include "app/model/Walker.h"
 #include "app/ui/CRBoostView.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/LoadNib.h"
+#include "app/ui/Outlet.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
-#include "trip/TripText.h"
 
 using platform::ui::Image;
 
 namespace {
 
-constexpr std::int64_t kStatusLoaded = 3;
-constexpr std::int64_t kStatusDelivered = 5;
 constexpr double kWalkerViewCornerRadius = 3.0;
 
 std::shared_ptr<Image> stepImage(bool reached) {
   return Image::named(reached ? "icon_step1_blue" : "icon_step1_gray");
-}
-
-void showText(const std::shared_ptr<platform::ui::Label>& label, std::string text) {
-  if (label) label->setText(std::move(text));
 }
 
 }  // namespace
@@ -76,14 +72,15 @@ void VLWalkerInformationView::setPassengerEntity(
     using platform::services::ImageLoadOptions;
     platform::services::ImageLoader::shared().setImage(
         photo, platform::ui::ControlState::Normal,
-        walker ? TripText::field(walker->portrait) : std::string(), Image::named("default_user"),
+        walker ? DisplayText::of(walker->portrait) : std::string(), Image::named("default_user"),
         ImageLoadOptions::RetryFailed | ImageLoadOptions::LowPriority);
   }
-  showText(lblDriverName(), walker ? TripText::field(walker->name) : std::string());
-  showText(lblStartAddress(),
-           passenger_entity_ ? TripText::field(passenger_entity_->startAddress) : std::string());
-  showText(lblEndAddress(),
-           passenger_entity_ ? TripText::field(passenger_entity_->endAddress) : std::string());
+  Outlet::setText(lblDriverName_, walker ? DisplayText::of(walker->name) : std::string());
+  Outlet::setText(lblStartAddress_, passenger_entity_
+                                        ? DisplayText::of(passenger_entity_->startAddress)
+                                        : std::string());
+  Outlet::setText(lblEndAddress_, passenger_entity_ ? DisplayText::of(passenger_entity_->endAddress)
+                                                    : std::string());
   showEstimate();
   showSteps();
 }
@@ -92,19 +89,19 @@ void VLWalkerInformationView::showEstimate() {
   const std::shared_ptr<Order> order = passenger_entity_ ? passenger_entity_->order : nullptr;
   const auto estimate = order ? order->estimate_bill.objectAs<Bill>() : nullptr;
   const auto shown = [&estimate](platform::Value Bill::*amount) {
-    return TripText::fixed(estimate ? ((*estimate).*amount).floatValue() : 0.0F, 1);
+    return DisplayText::oneDecimal(estimate ? ((*estimate).*amount).floatValue() : 0.0F);
   };
-  showText(lblDistance(), shown(&Bill::distance));
-  showText(lblOtherFee(), shown(&Bill::other_fee));
-  showText(lblDistanceCost(), shown(&Bill::total));
+  Outlet::setText(lblDistance_, shown(&Bill::distance));
+  Outlet::setText(lblOtherFee_, shown(&Bill::other_fee));
+  Outlet::setText(lblDistanceCost_, shown(&Bill::total));
 }
 
 void VLWalkerInformationView::showSteps() {
-  const std::int64_t status = passenger_entity_ && passenger_entity_->order
-                                  ? passenger_entity_->order->status.integerValue()
-                                  : 0;
-  if (auto start = startAddressImage()) start->setImage(stepImage(status > kStatusLoaded));
-  if (auto end = endAddressImage()) end->setImage(stepImage(status > kStatusDelivered));
+  const std::int64_t status =
+      OrderStatus::of(passenger_entity_ ? passenger_entity_->order.get() : nullptr).code();
+  // The pickup is reached from loading on, the destination once the trip is over.
+  if (auto start = startAddressImage()) start->setImage(stepImage(status >= OrderStatus::kLoading));
+  if (auto end = endAddressImage()) end->setImage(stepImage(status > OrderStatus::kUnderway));
 }
 
 void VLWalkerInformationView::switchWalkerViewStatus() {

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "app/net/OtherAPI.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
-#include "wallet/FieldText.h"
 #include "wallet/WeakSelf.h"
 
-using FieldText::put;
-using FieldText::shown;
 using platform::Value;
 
 std::shared_ptr<AnnouncementDetailViewController> AnnouncementDetailViewController::create() {
@@ -38,9 +37,9 @@ void AnnouncementDetailViewController::requestNotice() {
 void AnnouncementDetailViewController::showNotice(const std::shared_ptr<Announcement>& notice) {
   if (notice == nullptr) return;
   announcement_ = notice;
-  put(titleTxt_, shown(notice->title));
-  if (auto body = bodyTxt_.lock()) body->setText(shown(notice->content));
-  put(dateTxt_, shown(notice->updated_at));
+  Outlet::setText(titleTxt_, DisplayText::of(notice->title));
+  Outlet::setText(bodyTxt_, DisplayText::of(notice->content));
+  Outlet::setText(dateTxt_, DisplayText::of(notice->updated_at));
 }
 
 void AnnouncementDetailViewController::viewWillAppear(bool) {

@@ -1,9 +1,7 @@
 #include "wallet/AnnouncentCell.h"
 
-#include "wallet/FieldText.h"
-
-using FieldText::put;
-using FieldText::shown;
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 
 std::shared_ptr<AnnouncentCell> AnnouncentCell::create(platform::ui::TableViewCellStyle style,
                                                        std::string reuseIdentifier) {
@@ -23,7 +21,7 @@ void AnnouncentCell::awakeFromNib() {
 void AnnouncentCell::initCell() {
   const Announcement none;
   const Announcement& notice = announcement_ != nullptr ? *announcement_ : none;
-  put(titleTxt, shown(notice.title));
-  put(abstractTxt, shown(notice.abstract));
-  put(dateTxt, FieldText::firstCharacters(shown(notice.updated_at), kDateLength));
+  Outlet::setText(titleTxt, DisplayText::of(notice.title));
+  Outlet::setText(abstractTxt, DisplayText::of(notice.abstract));
+  Outlet::setText(dateTxt, DisplayText::date(notice.updated_at));
 }

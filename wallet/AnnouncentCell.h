@@ -17,9 +17,6 @@
 
 class AnnouncentCell final : public platform::ui::TableViewCell, public platform::ui::LayoutOwner {
  public:
-  // The date part of "yyyy-MM-dd HH:mm:ss".
-  static constexpr std::size_t kDateLength = 10;
-
   static std::shared_ptr<AnnouncentCell> create(
       platform::ui::TableViewCellStyle style = platform::ui::TableViewCellStyle::Default,
       std::string reuseIdentifier = {});

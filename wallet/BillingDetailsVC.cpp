@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 #include "platform/ui/Image.h"
-#include "wallet/FieldText.h"
 
-using FieldText::put;
-using FieldText::shown;
 using platform::Value;
 
 namespace {
@@ -56,18 +55,18 @@ void BillingDetailsVC::viewWillAppear(bool animated) {
   std::size_t reached = 0;
   for (const StateRow& row : kStates) {
     if (status != row.status) continue;
-    put(lblState_, row.text);
+    Outlet::setText(lblState_, row.text);
     reached = row.stepsReached;
     break;
   }
   showSteps(reached);
-  put(lblMoney_, shown(m_data_["trans_price"]) + "元");
-  put(lblAccount_, shown(m_data_["account"]));
-  put(lblAccountName_, "(" + shown(m_data_["account_name"]) + ")");
+  Outlet::setText(lblMoney_, DisplayText::of(m_data_["trans_price"]) + "元");
+  Outlet::setText(lblAccount_, DisplayText::of(m_data_["account"]));
+  Outlet::setText(lblAccountName_, "(" + DisplayText::of(m_data_["account_name"]) + ")");
 }
 
 void BillingDetailsVC::showSteps(std::size_t reached) {
-  const std::string date = shown(m_data_["updated_at"]);
+  const std::string date = DisplayText::of(m_data_["updated_at"]);
   for (std::size_t step = 0; step < kSteps; ++step) {
     if (auto icon = imgStates_[step].lock()) {
       icon->setImage(platform::ui::Image::named(stepImage(step, step < reached)));

@@ -1,14 +1,13 @@
 #include "wallet/BindAlipayVC.h"
 
-#include "account/FormAlert.h"
 #include "app/net/MyWalletAPI.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/FormAlert.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
-#include "wallet/FieldText.h"
 #include "wallet/WeakSelf.h"
 
-using FieldText::put;
-using FieldText::shown;
 using platform::UserDefaults;
 using platform::Value;
 
@@ -40,7 +39,7 @@ void BindAlipayVC::viewDidLoad() {
   for (const auto& field : {txtAccountName_, txtAccount_, txtCode_}) {
     if (auto shownField = field.lock()) shownField->setDelegate(self);
   }
-  put(lblPhone_, shown(UserDefaults::standard().objectForKey("phoneNumber")));
+  Outlet::setText(lblPhone_, DisplayText::of(UserDefaults::standard().objectForKey("phoneNumber")));
   // The button and its label stay as the scene has them until a code is asked for.
   sms_ =
       SmsCodeRequest::create({.button = btnIdentifyingCode_, .label = lblCodeTime_, .form = view()},
@@ -58,15 +57,15 @@ void BindAlipayVC::chooseView() {
   const Value account = defaults.objectForKey("alipay_account");
   const Value name = defaults.objectForKey("account_name");
   if (account.isNil() || name.isNil()) return showForm(true);
-  put(lblShowAccount_, shown(account));
-  put(lblShowAccountName_, shown(name));
+  Outlet::setText(lblShowAccount_, DisplayText::of(account));
+  Outlet::setText(lblShowAccountName_, DisplayText::of(name));
   showForm(false);
 }
 
 void BindAlipayVC::showForm(bool form) {
   if (auto bind = bindView_.lock()) bind->setHidden(!form);
   if (auto bound = showAccountView_.lock()) bound->setHidden(form);
-  put(lblMain_, form ? kBindTitle : kAccountTitle);
+  Outlet::setText(lblMain_, form ? kBindTitle : kAccountTitle);
 }
 
 void BindAlipayVC::back() {
@@ -78,9 +77,9 @@ void BindAlipayVC::eidtAliAccount() {
 }
 
 std::string BindAlipayVC::firstFailure() const {
-  if (FieldText::typed(txtAccountName_).empty()) return "请输入支付宝姓名!";
-  if (FieldText::typed(txtAccount_).empty()) return "请输入支付宝账号!";
-  if (FieldText::typed(txtCode_).empty()) return "请输入验证码!";
+  if (Outlet::text(txtAccountName_).empty()) return "请输入支付宝姓名!";
+  if (Outlet::text(txtAccount_).empty()) return "请输入支付宝账号!";
+  if (Outlet::text(txtCode_).empty()) return "请输入验证码!";
   return {};
 }
 
@@ -90,12 +89,12 @@ void BindAlipayVC::bindButton() {
     FormAlert::show("", failure, "知道了");
     return;
   }
-  const std::string account = FieldText::typed(txtAccount_);
-  const std::string name = FieldText::typed(txtAccountName_);
+  const std::string account = Outlet::text(txtAccount_);
+  const std::string name = Outlet::text(txtAccountName_);
   MyWalletAPI::bindAlipay(
       {{"alipay_account", account},
        {"account_name", name},
-       {"verify_code", FieldText::typed(txtCode_)}},
+       {"verify_code", Outlet::text(txtCode_)}},
       // The binding is the server's now: it is stored even when the page has closed.
       [account, name, chooseView = platform::bindWeak(*this, &BindAlipayVC::chooseView)] {
         storeBinding(account, name);

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "account/SmsCodeRequest.h"
 #include "app/BaseVC.h"
 #include "app/net/ReplyError.h"
+#include "app/ui/SmsCodeRequest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutOwner.h"

@@ -1,9 +1,7 @@
 #include "wallet/HistoryAlipayVC_Call_0.h"
 
-#include "wallet/FieldText.h"
-
-using FieldText::put;
-using FieldText::shown;
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 
 std::shared_ptr<HistoryAlipayVC_Call_0> HistoryAlipayVC_Call_0::create() {
   return std::shared_ptr<HistoryAlipayVC_Call_0>(new HistoryAlipayVC_Call_0());
@@ -16,7 +14,7 @@ void HistoryAlipayVC_Call_0::declareConnections(platform::ui::Connections& conne
 }
 
 void HistoryAlipayVC_Call_0::showTransfer(const platform::Value& record) {
-  put(lblQuicklyWithdraw, kQuickWithdrawal);
-  put(lblDate, shown(record["updated_at"]));
-  put(lblMoney, shown(record["trans_price"]) + "元");
+  Outlet::setText(lblQuicklyWithdraw, kQuickWithdrawal);
+  Outlet::setText(lblDate, DisplayText::of(record["updated_at"]));
+  Outlet::setText(lblMoney, DisplayText::of(record["trans_price"]) + "元");
 }

@@ -5,18 +5,17 @@
 #include <vector>
 
 #include "app/net/MyWalletAPI.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/KeyWindowRootView.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/map/PolylineRenderer.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressHUD.h"
-#include "wallet/FieldText.h"
 #include "wallet/HistoryRecord.h"
 #include "wallet/WeakSelf.h"
 
-using FieldText::put;
-using FieldText::shown;
 using platform::Dictionary;
 using platform::Value;
 using platform::map::Coordinate;
@@ -64,7 +63,7 @@ void HistoryOrderInfoVC::viewDidLoad() {
 
 void HistoryOrderInfoVC::viewWillAppear(bool animated) {
   BaseVC::viewWillAppear(animated);
-  put(lblDate_, shown(all_data_["updated_at"]));
+  Outlet::setText(lblDate_, DisplayText::of(all_data_["updated_at"]));
   showPhoto();
   showStars();
   if (!showBill()) return;
@@ -106,21 +105,21 @@ bool HistoryOrderInfoVC::showBill() {
   if (!bill) {
     for (const auto* label :
          {&lblAllMoney_, &lblPaymentMoney_, &lblMoney0_, &lblDistanceMoney_, &lblTip_}) {
-      put(*label, "¥0.00");
+      Outlet::setText(*label, "¥0.00");
     }
-    put(lblRunDistance_, "0.0公里");
+    Outlet::setText(lblRunDistance_, "0.0公里");
     return false;
   }
   const Dictionary& b = *bill;
-  put(lblAllMoney_, "¥" + shown(b["total"]));
-  put(lblPaymentMoney_, "¥" + shown(b["total"]));
-  put(lblMoney0_, "¥" + shown(b["base_price"]));
+  Outlet::setText(lblAllMoney_, "¥" + DisplayText::of(b["total"]));
+  Outlet::setText(lblPaymentMoney_, "¥" + DisplayText::of(b["total"]));
+  Outlet::setText(lblMoney0_, "¥" + DisplayText::of(b["base_price"]));
   // The parts are read and subtracted in single precision, as the fare was always computed.
   const float distancePrice =
       b["total"].floatValue() - b["other_fee"].floatValue() - b["base_price"].floatValue();
-  put(lblDistanceMoney_, "¥" + FieldText::fixed2(distancePrice));
-  put(lblTip_, "¥" + shown(b["other_fee"]));
-  put(lblRunDistance_, shown(b["distance"]) + "公里");
+  Outlet::setText(lblDistanceMoney_, "¥" + DisplayText::money(distancePrice));
+  Outlet::setText(lblTip_, "¥" + DisplayText::of(b["other_fee"]));
+  Outlet::setText(lblRunDistance_, DisplayText::of(b["distance"]) + "公里");
   return true;
 }
 

@@ -1,12 +1,12 @@
 #include "wallet/HistoryOrderVC_Call_0.h"
 
+#include "app/model/OrderStatus.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
-#include "wallet/FieldText.h"
 #include "wallet/HistoryRecord.h"
 
-using FieldText::put;
-using FieldText::shown;
 using platform::Value;
 using platform::services::ImageLoader;
 using platform::services::ImageLoadOptions;
@@ -31,10 +31,10 @@ void HistoryOrderVC_Call_0::declareConnections(platform::ui::Connections& connec
 
 void HistoryOrderVC_Call_0::showRecord(const Value& record) {
   showPhoto(record);
-  put(lblName, shown(record["owner"]["name"]));
-  put(lblDate, shown(record["updated_at"]));
-  put(lblStartPoint, shown(record["starting_address"]));
-  put(lblEndPoint, shown(record["destination_address"]));
+  Outlet::setText(lblName, DisplayText::of(record["owner"]["name"]));
+  Outlet::setText(lblDate, DisplayText::of(record["updated_at"]));
+  Outlet::setText(lblStartPoint, DisplayText::of(record["starting_address"]));
+  Outlet::setText(lblEndPoint, DisplayText::of(record["destination_address"]));
   showBill(record);
   showState(record);
 }
@@ -62,16 +62,16 @@ void HistoryOrderVC_Call_0::showPhoto(const Value& record) {
 void HistoryOrderVC_Call_0::showBill(const Value& record) {
   const std::optional<platform::Dictionary> bill = HistoryRecord::bill(record);
   if (!bill) {
-    put(lblTime, "0分钟");
-    put(lblMoney, "0.00元");
+    Outlet::setText(lblTime, "0分钟");
+    Outlet::setText(lblMoney, "0.00元");
     return;
   }
-  put(lblTime, shown((*bill)["walking_time"]) + "分钟");
-  put(lblMoney, shown((*bill)["total"]) + "元");
+  Outlet::setText(lblTime, DisplayText::of((*bill)["walking_time"]) + "分钟");
+  Outlet::setText(lblMoney, DisplayText::of((*bill)["total"]) + "元");
 }
 
 void HistoryOrderVC_Call_0::showState(const Value& record) {
-  const bool cancelled = record["status"].integerValue() < 1;
+  const bool cancelled = OrderStatus::of(record["status"]).isCancelled();
   if (auto state = imgState.lock()) {
     state->setImage(Image::named(cancelled ? "history_status_canceled" : "history_status_done"));
   }

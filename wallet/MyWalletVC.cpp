@@ -1,6 +1,8 @@
 #include "wallet/MyWalletVC.h"
 
 #include "app/net/MyWalletAPI.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/ui/TapGestureRecognizer.h"
@@ -61,13 +63,13 @@ void MyWalletVC::showWallet(const WalletPayments& wallet) {
   payments_ = payments.isList() ? payments.list() : platform::List();
   const Value& balance = wallet.balance;
   // A balance of another kind than a number or a text is no balance to show.
-  if (balance.isNumber() || balance.isText()) showBalance(balance.description());
+  if (balance.isNumber() || balance.isText()) showBalance(DisplayText::of(balance));
   if (auto table = tbvFare_.lock()) table->reloadData();
 }
 
 void MyWalletVC::showBalance(std::string balance) {
   str_money_ = std::move(balance);
-  if (auto money = lblMoney_.lock()) money->setText("¥" + str_money_);
+  Outlet::setText(lblMoney_, "¥" + str_money_);
 }
 
 std::int64_t MyWalletVC::numberOfRowsInSection(TableView&, std::int64_t) {

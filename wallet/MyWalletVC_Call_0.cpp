@@ -1,8 +1,7 @@
 #include "wallet/MyWalletVC_Call_0.h"
 
-#include "wallet/FieldText.h"
-
-using FieldText::put;
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 
 std::shared_ptr<MyWalletVC_Call_0> MyWalletVC_Call_0::create() {
   return std::shared_ptr<MyWalletVC_Call_0>(new MyWalletVC_Call_0());
@@ -18,8 +17,8 @@ void MyWalletVC_Call_0::declareConnections(platform::ui::Connections& connection
 }
 
 void MyWalletVC_Call_0::showPayment(const platform::Value& record) {
-  put(lblFare, "¥" + FieldText::fixed2(record["walker_fee"].doubleValue()));
-  put(lblDate, FieldText::shown(record["updated_at"]));
-  put(lblName, FieldText::shown(record["owner"]["name"]));
-  put(lblFareState, kFareState);
+  Outlet::setText(lblFare, "¥" + DisplayText::money(record["walker_fee"].doubleValue()));
+  Outlet::setText(lblDate, DisplayText::of(record["updated_at"]));
+  Outlet::setText(lblName, DisplayText::of(record["owner"]["name"]));
+  Outlet::setText(lblFareState, kFareState);
 }

@@ -5,6 +5,7 @@
 #include "app/net/SessionForm.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/ui/EmptyData.h"
+#include "app/ui/FormAlert.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
@@ -18,14 +19,6 @@
 using platform::ui::AlertView;
 using platform::ui::IndexPath;
 using platform::ui::TableView;
-
-namespace {
-
-void showNetworkAlert() {
-  AlertView::create("网路状态", "网络繁忙，请稍后再试.", {}, "OK")->show();
-}
-
-}  // namespace
 
 std::shared_ptr<OrderHistoryVC> OrderHistoryVC::create() {
   return std::shared_ptr<OrderHistoryVC>(new OrderHistoryVC());
@@ -52,7 +45,7 @@ void OrderHistoryVC::getAllHistoryOrder() {
 
 void OrderHistoryVC::getAllHistoryOrderDataWithSuccessBlock(FacadeReply::Success<Orders> success,
                                                             FacadeReply::Refusal error) {
-  if (!VLNetworkManager::conected()) return showNetworkAlert();
+  if (!VLNetworkManager::conected()) return FormAlert::showNetworkBusy();
   SessionForm()
       .addStored("token", "kAccessTokenKey")
       .send("owner/history",

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/model/Bill.h"
+#include "app/model/OrderStatus.h"
 #include "app/model/Walker.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
-#include "wallet/FieldText.h"
 
-using FieldText::put;
-using FieldText::shown;
 using platform::services::ImageLoader;
 using platform::services::ImageLoadOptions;
 using platform::ui::Image;
@@ -37,27 +37,23 @@ bool isWebAddress(std::string_view address) {
   return address.starts_with("http://") || address.starts_with("https://");
 }
 
-const char* stateText(std::int64_t status) {
-  switch (status) {
-    case 1:
+const char* stateText(OrderStatus status) {
+  switch (status.code()) {
+    case OrderStatus::kPosted:
       return "已发单";
-    case 2:
+    case OrderStatus::kAccepted:
       return "已接单";
-    case 3:
+    case OrderStatus::kStarted:
       return "订单开始";
-    case 4:
+    case OrderStatus::kLoading:
       return "开始装货";
-    case 5:
+    case OrderStatus::kUnderway:
       return "司机到达";
-    case 6:
+    case OrderStatus::kAtDestination:
       return "已到达目的地";
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-      return "已完成";
     default:
-      return nullptr;
+      // 7 to 10 are completed; 11 and above name nothing.
+      return status.isCompleted() && status.code() <= OrderStatus::kClosed ? "已完成" : nullptr;
   }
 }
 
@@ -76,17 +72,17 @@ void OrderHistoryVC_Call_1::showOrder(const Order& order) {
   showCreation(order);
   showPaymentMode(order);
   showState(order);
-  put(lblStart, shown(order.starting_address));
-  put(lblEnd, shown(order.destination_address));
+  Outlet::setText(lblStart, DisplayText::of(order.starting_address));
+  Outlet::setText(lblEnd, DisplayText::of(order.destination_address));
   const auto bill = order.bill.objectAs<Bill>();
-  put(lblFees, bill != nullptr ? shown(bill->total) : std::string());
+  Outlet::setText(lblFees, bill != nullptr ? DisplayText::of(bill->total) : std::string());
   showDriver(order);
 }
 
 void OrderHistoryVC_Call_1::showCreation(const Order& order) {
-  const std::vector<std::string> pieces = piecesBetweenBlanks(shown(order.created_at));
-  put(lblDate, pieces[0]);
-  put(lblTime, pieces.size() > 1 ? pieces[1] : std::string());
+  const std::vector<std::string> pieces = piecesBetweenBlanks(DisplayText::of(order.created_at));
+  Outlet::setText(lblDate, pieces[0]);
+  Outlet::setText(lblTime, pieces.size() > 1 ? pieces[1] : std::string());
 }
 
 void OrderHistoryVC_Call_1::showPaymentMode(const Order& order) {
@@ -105,20 +101,20 @@ void OrderHistoryVC_Call_1::showPaymentMode(const Order& order) {
       return;
   }
   if (auto terms = imgPaymentTerms.lock()) terms->setImage(Image::named(image));
-  put(lblPaymentTerms, text);
+  Outlet::setText(lblPaymentTerms, text);
 }
 
 void OrderHistoryVC_Call_1::showState(const Order& order) {
-  if (const char* text = stateText(order.status.integerValue())) put(lblState, text);
+  if (const char* text = stateText(OrderStatus::of(&order))) Outlet::setText(lblState, text);
 }
 
 void OrderHistoryVC_Call_1::showDriver(const Order& order) {
   const auto walker = order.walker.objectAs<Walker>();
-  put(lblDriverName, walker != nullptr ? shown(walker->name) : std::string());
-  put(lblDriverScore, shown(order.rating));
+  Outlet::setText(lblDriverName, walker != nullptr ? DisplayText::of(walker->name) : std::string());
+  Outlet::setText(lblDriverScore, DisplayText::of(order.rating));
   const auto photo = imgDriverPhoto.lock();
   if (photo == nullptr) return;
-  const std::string address = walker != nullptr ? shown(walker->portrait) : std::string();
+  const std::string address = walker != nullptr ? DisplayText::of(walker->portrait) : std::string();
   if (!isWebAddress(address)) {
     ImageLoader::shared().cancelImageLoad(*photo);
     photo->setImage(nullptr);

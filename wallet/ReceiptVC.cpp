@@ -1,10 +1,8 @@
 #include "wallet/ReceiptVC.h"
 
 #include "app/model/Bill.h"
-#include "wallet/FieldText.h"
-
-using FieldText::put;
-using FieldText::shown;
+#include "app/ui/DisplayText.h"
+#include "app/ui/Outlet.h"
 
 std::shared_ptr<ReceiptVC> ReceiptVC::create() {
   return std::shared_ptr<ReceiptVC>(new ReceiptVC());
@@ -25,13 +23,13 @@ void ReceiptVC::viewDidLoad() {
   const Bill none;
   const auto bill = order_ != nullptr ? order_->bill.objectAs<Bill>() : nullptr;
   const Bill& b = bill != nullptr ? *bill : none;
-  put(lblStartPrice_, shown(b.base_price));
-  put(lblTrip_, shown(b.distance) + "公里");
-  put(lblTripPrice_, shown(b.price_per_kilometer) + "元/公里");
-  put(lblTime_, shown(b.loading_time) + "分钟");
-  put(lblTimePrice_, shown(b.price_per_loading_time_unit) + "元/分钟");
+  Outlet::setText(lblStartPrice_, DisplayText::of(b.base_price));
+  Outlet::setText(lblTrip_, DisplayText::of(b.distance) + "公里");
+  Outlet::setText(lblTripPrice_, DisplayText::of(b.price_per_kilometer) + "元/公里");
+  Outlet::setText(lblTime_, DisplayText::of(b.loading_time) + "分钟");
+  Outlet::setText(lblTimePrice_, DisplayText::of(b.price_per_loading_time_unit) + "元/分钟");
   // The total is read in single precision: 1234567.89 shows as 1234567.88.
-  put(lblAllPrice_, FieldText::fixed2(b.total.floatValue()) + "  元");
+  Outlet::setText(lblAllPrice_, DisplayText::money(b.total.floatValue()) + "  元");
 }
 
 void ReceiptVC::back() {

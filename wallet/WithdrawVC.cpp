@@ -1,11 +1,12 @@
 #include "wallet/WithdrawVC.h"
 
-#include "account/FormAlert.h"
 #include "app/net/MyWalletAPI.h"
+#include "app/ui/DisplayText.h"
+#include "app/ui/FormAlert.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
 #include "wallet/Cents.h"
-#include "wallet/FieldText.h"
 #include "wallet/WeakSelf.h"
 
 using platform::UserDefaults;
@@ -33,7 +34,7 @@ void WithdrawVC::viewDidLoad() {
   for (const auto& field : {txtWithdrawalMoney_, txtCode_}) {
     if (auto shown = field.lock()) shown->setDelegate(self);
   }
-  FieldText::put(lblPhone_, FieldText::shown(UserDefaults::standard().objectForKey("phoneNumber")));
+  Outlet::setText(lblPhone_, DisplayText::of(UserDefaults::standard().objectForKey("phoneNumber")));
   // The button and its label stay as the scene has them until a code is asked for.
   sms_ =
       SmsCodeRequest::create({.button = btnIdentifyingCode_, .label = lblCodeTime_, .form = view()},
@@ -56,7 +57,7 @@ void WithdrawVC::back() {
 
 void WithdrawVC::withdrawButton() {
   if (withdrawing_) return;
-  const std::optional<std::int64_t> cents = Cents::ofAmount(FieldText::typed(txtWithdrawalMoney_));
+  const std::optional<std::int64_t> cents = Cents::ofAmount(Outlet::text(txtWithdrawalMoney_));
   const std::string failure = firstFailure(cents);
   if (!failure.empty()) {
     FormAlert::show("", failure, "知道了");
@@ -69,7 +70,7 @@ std::string WithdrawVC::firstFailure(std::optional<std::int64_t> cents) const {
   // A third decimal is refused, not left to the server's rounding.
   if (!cents || *cents < kMinimumCents) return kAmountMessage;
   if (*cents > Cents::ofBalance(str_money_)) return kTooMuchMessage;
-  if (FieldText::typed(txtCode_).empty()) return kCodeMessage;
+  if (Outlet::text(txtCode_).empty()) return kCodeMessage;
   const UserDefaults& defaults = UserDefaults::standard();
   if (defaults.objectForKey("alipay_account").isNil() ||
       defaults.objectForKey("account_name").isNil()) {
@@ -84,8 +85,8 @@ void WithdrawVC::send(std::int64_t cents) {
   MyWalletAPI::withdraw(
       {{"alipay_account", defaults.objectForKey("alipay_account")},
        {"account_name", defaults.objectForKey("account_name")},
-       {"trans_price", FieldText::typed(txtWithdrawalMoney_)},
-       {"verify_code", FieldText::typed(txtCode_)}},
+       {"trans_price", Outlet::text(txtWithdrawalMoney_)},
+       {"verify_code", Outlet::text(txtCode_)}},
       // The wallet learns of the accepted amount even when this screen has closed.
       [cents, withdrawnElsewhere = onWithdrawn,
        accepted = platform::bindWeak(*this, &WithdrawVC::withdrawAccepted, cents)] {
@@ -104,7 +105,7 @@ void WithdrawVC::withdrawAccepted(std::int64_t cents) {
 }
 
 void WithdrawVC::withdrawRefused(const WithdrawRefusal& refusal) {
-  FormAlert::show("提现请求更改状态失败", FieldText::shown(refusal.error_message), "取消");
+  FormAlert::show("提现请求更改状态失败", DisplayText::of(refusal.error_message), "取消");
 }
 
 void WithdrawVC::withdrawn(std::int64_t cents) {
@@ -113,7 +114,7 @@ void WithdrawVC::withdrawn(std::int64_t cents) {
 }
 
 void WithdrawVC::showBalance() {
-  FieldText::put(lblAccountAmount_, str_money_ + "元");
+  Outlet::setText(lblAccountAmount_, str_money_ + "元");
 }
 
 void WithdrawVC::getIdentifyingCode() {

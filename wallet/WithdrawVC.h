@@ -17,9 +17,9 @@
 #include <optional>
 #include <string>
 
-#include "account/SmsCodeRequest.h"
 #include "app/BaseVC.h"
 #include "app/net/MyWalletAPI.h"
+#include "app/ui/SmsCodeRequest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutOwner.h"

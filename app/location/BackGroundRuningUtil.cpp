@@ -7,6 +7,7 @@
 
 #include "app/location/TXSoundPlayer.h"
 #include "app/location/VLBaseLocationManager.h"
+#include "app/model/OrderStatus.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/SessionForm.h"
 #include "app/ui/KeyWindowRootView.h"
@@ -20,8 +21,6 @@ using platform::Value;
 
 namespace {
 
-constexpr int kStatusArrived = 4;
-constexpr int kStatusUnderway = 5;
 constexpr const char* kAnnouncementFormat =
     "出发地,%s,目的地,%s,小费%.2f,总金额,%.2f元,距离,%.2f公里";
 
@@ -152,8 +151,7 @@ void BackGroundRuningUtil::reportMyselfWithAddress() {
 void BackGroundRuningUtil::orderDetailArrived(const std::shared_ptr<Order>& order) {
   if (!order || order->order_id().integerValue() != order_id_.integerValue()) return;
   // Only an order the driver has reached or is carrying stays open.
-  const int status = order->status.intValue();
-  if (status != kStatusArrived && status != kStatusUnderway) order_id_ = Value();
+  if (!OrderStatus::of(order.get()).isAtPickupOrUnderway()) order_id_ = Value();
   reportCurrentLocation();
 }
 

@@ -7,11 +7,11 @@
 //   order->initWithAttribute(reply["data"]["order"].dictionary());
 //   auto bill = order->bill.objectAs<Bill>();    // null when the reply has no bill
 //   Value id = order->order_id();                // falls back on "id"
+//   if (OrderStatus::of(order.get()).isFinished()) ...   // its status's checks: OrderStatus.h
 //
 // A plain value; main thread.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -21,8 +21,6 @@
 class Order final : public BaseDomain {
  public:
   static constexpr std::string_view kClassName = "Order";
-  // The status of an order whose owner the driver has rated.
-  static constexpr std::int64_t kRatedStatus = 8;
 
   static std::span<const PropertyDescriptor> properties();
   std::span<const PropertyDescriptor> descriptors() const override { return properties(); }

@@ -7,6 +7,7 @@
 // A plain value; main thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -17,6 +18,11 @@
 class WalkerType final : public BaseDomain {
  public:
   static constexpr std::string_view kClassName = "WalkerType";
+  // The car type whose drivers run passenger-style orders: their own cards and in-progress screen.
+  static constexpr std::int64_t kPassengerCarId = 7;
+
+  // Whether the car type id (the driver's stored "type") is the passenger car.
+  static constexpr bool isPassengerCar(std::int64_t typeId) { return typeId == kPassengerCarId; }
 
   static std::span<const PropertyDescriptor> properties();
   std::span<const PropertyDescriptor> descriptors() const override { return properties(); }

@@ -2,7 +2,7 @@
 // check against the app store, the device's interface addresses, and a second request pipeline to
 // the dispatch server over the session-based client.
 //
-//   if (!VLNetworkManager::conected()) return showNetworkAlert();
+//   if (!VLNetworkManager::conected()) return FormAlert::showNetworkBusy();
 //   VLNetworkManager::startMonitoringNetworkActivity();   // start-up: warns on every drop
 //   VLNetworkManager::checkAppUpdate(storeId);             // start-up: offers a newer version
 //   VLNetworkManager::get("walker/history", {{"page", 1}}, onReply, onFailure);

@@ -1,6 +1,6 @@
 // The get-code button shared by the forms that need an SMS code: its guards, its countdown, the
 // request and what a reply leaves in user defaults.
-#include "account/SmsCodeRequest.h"
+#include "app/ui/SmsCodeRequest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

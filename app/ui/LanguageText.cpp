@@ -1,4 +1,4 @@
-#include "account/LanguageText.h"
+#include "app/ui/LanguageText.h"
 
 #include "app/ui/LanguageManager.h"
 

@@ -1,4 +1,4 @@
-#include "account/FormAlert.h"
+#include "app/ui/FormAlert.h"
 
 using platform::ui::AlertView;
 

@@ -1,4 +1,4 @@
-#include "account/SmsCodeRequest.h"
+#include "app/ui/SmsCodeRequest.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
-#include "account/FormAlert.h"
-#include "account/FormFields.h"
-#include "account/LanguageText.h"
 #include "app/net/AFNHelper.h"
 #include "app/net/VLNetworkManager.h"
+#include "app/ui/FormAlert.h"
+#include "app/ui/LanguageText.h"
+#include "app/ui/Outlet.h"
 #include "platform/foundation/UserDefaults.h"
 
 using platform::Dictionary;
@@ -42,15 +42,12 @@ std::optional<std::int64_t> decimal(std::string_view text) {
 
 SmsCodeRequest::PhoneSource SmsCodeRequest::typedPhone(
     std::weak_ptr<platform::ui::TextField> field) {
-  auto typed = [field] { return FormFields::textOf(field); };
+  auto typed = [field] { return Outlet::text(field); };
   return {typed, [typed] { return Value(typed()); }};
 }
 
 SmsCodeRequest::PhoneSource SmsCodeRequest::storedPhone(std::weak_ptr<platform::ui::Label> label) {
-  return {[label] {
-            const auto shown = label.lock();
-            return shown ? shown->text() : std::string();
-          },
+  return {[label] { return Outlet::text(label); },
           [] { return UserDefaults::standard().objectForKey("phoneNumber"); }};
 }
 
