@@ -65,10 +65,6 @@ void ReceivedOrdersCell::setGrabs(std::shared_ptr<OrderGrabs> grabs) {
   if (grabs) grabs_ = std::move(grabs);
 }
 
-std::weak_ptr<ReceivedOrdersCell> ReceivedOrdersCell::weakSelf() {
-  return std::static_pointer_cast<ReceivedOrdersCell>(shared_from_this());
-}
-
 std::optional<std::int64_t> ReceivedOrdersCell::shownId() const {
   if (!order) return std::nullopt;
   const Value id = order->order_id();
@@ -98,10 +94,7 @@ void ReceivedOrdersCell::initInfo() {
   // A card given another order starts afresh, but a grab still on its way keeps its look on
   // whichever card shows its order.
   grabs_->show(shared_from_this(), filled_id_, id,
-               [weak = weakSelf(), id](OrderGrabs::Stage stage) {
-                 const auto self = weak.lock();
-                 if (self && self->shows(id)) self->grabStageChanged(stage);
-               });
+               platform::bindWeak(*this, &ReceivedOrdersCell::grabStageChanged, id));
   filled_id_ = id;
   if (!id) return;
   loadPortrait();
@@ -150,12 +143,9 @@ void ReceivedOrdersCell::loadPortrait() {
 }
 
 void ReceivedOrdersCell::observeOrder() {
-  auto weak = weakSelf();
   order_observer_ = platform::NotificationCenter::defaultCenter().addObserver(
       kNotificationPrefix + ReplyValues::idKey(*shownId()),
-      [weak](const Notification& notification) {
-        if (const auto self = weak.lock()) self->notiCell(notification);
-      });
+      [this](const Notification& notification) { notiCell(notification); });
 }
 
 // ---- The order's state and the clock
@@ -268,7 +258,9 @@ void ReceivedOrdersCell::respondOrderWithOrder_id(const Value& orderId, std::int
   grabs_->grab(orderId);
 }
 
-void ReceivedOrdersCell::grabStageChanged(OrderGrabs::Stage stage) {
+void ReceivedOrdersCell::grabStageChanged(std::optional<std::int64_t> orderId,
+                                          OrderGrabs::Stage stage) {
+  if (!shows(orderId)) return;
   switch (stage) {
     case OrderGrabs::Stage::Idle:
       setGrabText(kGrabText);

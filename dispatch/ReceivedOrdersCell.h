@@ -90,7 +90,6 @@ class ReceivedOrdersCell final : public platform::ui::TableViewCell,
  private:
   ReceivedOrdersCell();
 
-  std::weak_ptr<ReceivedOrdersCell> weakSelf();
   // The id of the order shown; none without an order.
   std::optional<std::int64_t> shownId() const;
   bool shows(std::optional<std::int64_t> orderId) const { return shownId() == orderId; }
@@ -100,7 +99,8 @@ class ReceivedOrdersCell final : public platform::ui::TableViewCell,
   void observeOrder();
   void setGrabText(const char* text);
   void setGrabbable(bool grabbable);
-  void grabStageChanged(OrderGrabs::Stage stage);
+  // How the grab of `orderId` goes; shown while the card shows that order.
+  void grabStageChanged(std::optional<std::int64_t> orderId, OrderGrabs::Stage stage);
   // The detail of the order `orderId` arrived: the card's status follows while it shows it.
   void detailChecked(std::int64_t orderId, const std::shared_ptr<Order>& fetched);
   // The grab button takes touches again while the card shows the order.

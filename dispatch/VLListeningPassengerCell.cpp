@@ -73,10 +73,6 @@ void VLListeningPassengerCell::setGrabs(std::shared_ptr<OrderGrabs> grabs) {
   if (grabs) grabs_ = std::move(grabs);
 }
 
-std::weak_ptr<VLListeningPassengerCell> VLListeningPassengerCell::weakSelf() {
-  return std::static_pointer_cast<VLListeningPassengerCell>(shared_from_this());
-}
-
 std::optional<std::int64_t> VLListeningPassengerCell::shownId() const {
   if (!passenger_entity_ || !passenger_entity_->order) return std::nullopt;
   const Value id = passenger_entity_->order->order_id();
@@ -138,10 +134,8 @@ void VLListeningPassengerCell::countdown() {
 
 void VLListeningPassengerCell::followGrabsOf(std::optional<std::int64_t> previous) {
   const std::optional<std::int64_t> id = shownId();
-  grabs_->show(shared_from_this(), previous, id, [weak = weakSelf(), id](OrderGrabs::Stage stage) {
-    const auto self = weak.lock();
-    if (self && self->shows(id)) self->grabStageChanged(stage);
-  });
+  grabs_->show(shared_from_this(), previous, id,
+               platform::bindWeak(*this, &VLListeningPassengerCell::grabStageChanged, id));
 }
 
 void VLListeningPassengerCell::btnReceivingOnClick() {
@@ -149,16 +143,16 @@ void VLListeningPassengerCell::btnReceivingOnClick() {
   if (!id) return;
   if (const auto label = lbl_grab_order_.lock()) grab_text_before_ = label->text();
   setGrabbable(false);
-  auto weak = weakSelf();
   const std::int64_t orderId = *id;
-  const auto reopen = [weak, orderId] {
-    const auto self = weak.lock();
-    if (self && self->shows(orderId)) self->setGrabbable(true);
-  };
+  const auto reopen = platform::bindWeak(*this, &VLListeningPassengerCell::reopenGrab, orderId);
   OrderListeningAPI::orderDetailWithOrderID(
       passenger_entity_->order->order_id(),
       platform::bindWeak(*this, &VLListeningPassengerCell::detailArrived, orderId),
       [reopen](const ReplyError&) { reopen(); }, reopen);
+}
+
+void VLListeningPassengerCell::reopenGrab(std::int64_t orderId) {
+  if (shows(orderId)) setGrabbable(true);
 }
 
 void VLListeningPassengerCell::detailArrived(std::int64_t orderId,
@@ -176,7 +170,9 @@ void VLListeningPassengerCell::detailArrived(std::int64_t orderId,
   });
 }
 
-void VLListeningPassengerCell::grabStageChanged(OrderGrabs::Stage stage) {
+void VLListeningPassengerCell::grabStageChanged(std::optional<std::int64_t> orderId,
+                                                OrderGrabs::Stage stage) {
+  if (!shows(orderId)) return;
   switch (stage) {
     case OrderGrabs::Stage::Idle:
       // Its clock was cleared when it was filled.

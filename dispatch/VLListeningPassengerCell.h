@@ -70,7 +70,6 @@ class VLListeningPassengerCell final : public platform::ui::TableViewCell,
  private:
   VLListeningPassengerCell();
 
-  std::weak_ptr<VLListeningPassengerCell> weakSelf();
   std::optional<std::int64_t> shownId() const;
   bool shows(std::optional<std::int64_t> orderId) const { return shownId() == orderId; }
   void fillTexts();
@@ -78,9 +77,12 @@ class VLListeningPassengerCell final : public platform::ui::TableViewCell,
   void stopClock();
   // A card given another order drops the look of the grab of the order it showed.
   void followGrabsOf(std::optional<std::int64_t> previous);
+  // The grab button takes touches again while the card shows the order.
+  void reopenGrab(std::int64_t orderId);
   // The detail a grab asks for first arrived: the order `orderId` is grabbed when posted.
   void detailArrived(std::int64_t orderId, const std::shared_ptr<Order>& picked);
-  void grabStageChanged(OrderGrabs::Stage stage);
+  // How the grab of `orderId` goes; shown while the card shows that order.
+  void grabStageChanged(std::optional<std::int64_t> orderId, OrderGrabs::Stage stage);
   void setGrabText(const std::string& text);
   void setGrabbable(bool grabbable);
 
