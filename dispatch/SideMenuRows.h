@@ -1,8 +1,8 @@
 // SideMenuRows: the eight rows of the listening screen's side menu: a header with the driver's
 // portrait and name (120 points high), six entries, each with its icon, and the log-out row (40
-// points each). Each entry names the screen it opens; the listening screen opens it.
+// points each). Each entry names the screen it opens; the side menu (SideMenuController) opens it.
 //
-//   auto cell = SideMenuRows::cellForRow(menu, path, screen.get(), [](Control& c) { logOut(c); });
+//   auto cell = SideMenuRows::cellForRow(menu, path, this, [](Control& c) { logOut(c); });
 //   const SideMenuRows::Entry* entry = SideMenuRows::entryAt(path.row);   // none for 0 and 7
 //
 // Main thread only.

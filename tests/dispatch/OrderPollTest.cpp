@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "dispatch/OrderPoll.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/dispatch/MenuFixture.h"
 
@@ -357,6 +358,34 @@ INSTANTIATE_TEST_SUITE_P(
                       LateCase{"RouteToRating", PollEnd::RouteToRating, false},
                       LateCase{"ReplacedAsRoot", PollEnd::ReplacedAsRoot, false}),
     CaseName());
+
+// ---- The poll on its own
+
+// Something other than the window's stack may keep the poll's screen alive; the stack still
+// decides whether the poll goes on.
+TEST_F(OrderPollTest, APollWhoseScreenLeftTheWindowsStackDropsItsLateReplyAndStops) {
+  launch();
+  loop_.runUntilIdle();
+  const auto polled = app::test::ScreenStandIn::create("polled");
+  OrderStatusSwitchManager::setToRootVC(polled, nullptr);
+  const auto poll = OrderPoll::create(polled);
+  std::size_t lists = 0;
+  std::size_t ownOrders = 0;
+  poll->ordersListed = [&lists](const auto&) { ++lists; };
+  poll->ownOrderNamed = [&ownOrders](const Value&) { ++ownOrders; };
+  poll->start();
+  loop_.runFor(OrderPoll::kInterval);
+  ASSERT_EQ(requestsTo(kPoll), 1U);
+
+  OrderStatusSwitchManager::setToRootVC(app::test::ScreenStandIn::create("elsewhere"), nullptr);
+  answerPoll({orderJson(7, 60)}, List{56});
+  EXPECT_EQ(lists, 0U);
+  EXPECT_EQ(ownOrders, 0U);
+  EXPECT_TRUE(spoken().empty());
+  loop_.runFor(OrderPoll::kInterval);
+  EXPECT_EQ(requestsTo(kPoll), 1U);
+  EXPECT_EQ(poll->timer(), nullptr);
+}
 
 }  // namespace
 }  // namespace dispatch::test

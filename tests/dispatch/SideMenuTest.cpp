@@ -51,12 +51,13 @@ TEST_F(SideMenuTest, AtLoadTheMenuWaitsOffTheLeftEdgeWithItsGesturesOnTheScreen)
   const auto edge = recognizerOn<platform::ui::ScreenEdgePanGestureRecognizer>(*screen()->view());
   ASSERT_NE(edge, nullptr);
   EXPECT_EQ(edge->edges(), platform::ui::RectEdge::Left);
-  EXPECT_EQ(edge->delegate(), screen());
+  EXPECT_EQ(edge->delegate(), screen()->sideMenu());
   const auto onVeil = recognizerOn<PanGestureRecognizer>(*veil());
   ASSERT_NE(onVeil, nullptr);
-  EXPECT_EQ(onVeil->delegate(), screen());
+  EXPECT_EQ(onVeil->delegate(), screen()->sideMenu());
   EXPECT_NE(recognizerOn<platform::ui::TapGestureRecognizer>(*veil()), nullptr);
-  EXPECT_TRUE(screen()->shouldBeRequiredToFailBy(*edge, *onVeil));
+  EXPECT_TRUE(screen()->sideMenu()->shouldBeRequiredToFailBy(*edge, *onVeil));
+  EXPECT_EQ(menu()->dataSource(), screen()->sideMenu());
 }
 
 TEST_F(SideMenuTest, TheMenuButtonOpensAClosedMenuInHalfASecondOverTheGreyVeil) {
