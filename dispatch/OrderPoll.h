@@ -4,10 +4,10 @@
 // time its id is seen, and names the driver's own open order when the reply has one. An expired
 // login stops it, with one alert that logs the driver out.
 //
-//   auto poll = OrderPoll::create(screen);   // polls while the screen is in the window's stack
-//   poll->ordersListed = platform::bindWeak(*screen, &ListeningOrderVC::showOrders);
-//   poll->start();                           // the first tick 10 s later
-//   poll->park();                            // off duty: no tick until resume()
+//   poll_ = OrderPoll::create(platform::weakFrom(*this));   // this screen, held weakly
+//   poll_->ordersListed = platform::bindWeak(*this, &Screen::showOrders);
+//   poll_->start();                                         // the first tick 10 s later
+//   poll_->park();                                          // off duty: no tick until resume()
 //
 // A reply acts only while its poll is current: not once the poll has been parked or stopped
 // since it was sent, nor once the screen has left the window's navigation stack. A tick that
