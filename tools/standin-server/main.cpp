@@ -7,7 +7,7 @@
 //   {"/walker/login": {"status": 200, "contentType": "application/json", "body": {"success": 1}}}
 // Each --fault switches a fault on from the start, with the form "/standin/fault" takes (Faults).
 // Each request is written to the standard output once answered, a line each, as the server
-// received it, with the reply's status (the form's password hidden):
+// received it, with the reply's status (the form's password and session token hidden):
 //   POST /walker/login 200 {"phone":"13800000000","password":"***","version":"1.0"}
 #include <pthread.h>
 
@@ -104,7 +104,10 @@ void switchFaultsOn(const std::vector<std::string>& faults, standin::StandinServ
 void writeRequest(const standin::RecordedRequest& request, int status) {
   static std::mutex writing;
   platform::Dictionary form = request.form;
-  if (form.contains("password")) form.set("password", "***");
+  // The log is a file anyone at the machine may read: it keeps no credential.
+  for (const char* secret : {"password", "token"}) {
+    if (form.contains(secret)) form.set(secret, "***");
+  }
   const std::string shown = status < 0 ? "(no reply)" : std::to_string(status);
   const std::lock_guard lock(writing);
   std::cout << request.method << ' ' << request.path << ' ' << shown << ' '
