@@ -72,7 +72,12 @@ void fadeToggle(const std::shared_ptr<View>& view) {
 }  // namespace
 
 std::shared_ptr<OrderProgressVC> OrderProgressVC::create() {
-  return std::shared_ptr<OrderProgressVC>(new OrderProgressVC());
+  auto screen = std::shared_ptr<OrderProgressVC>(new OrderProgressVC());
+  screen->poll_->onRefreshed = bindWeak(*screen, &OrderProgressVC::orderRefreshed);
+  screen->poll_->onLoginExpired = bindWeak(*screen, &OrderProgressVC::loginExpired);
+  screen->address_lookup_->onAddress =
+      bindWeak(*screen, &OrderProgressVC::completeOrderRequestWithAddress);
+  return screen;
 }
 
 std::shared_ptr<VLBaseLocationManager> OrderProgressVC::locationManager() const {
@@ -123,10 +128,7 @@ void OrderProgressVC::viewDidLoad() {
   state_ = OrderProgressState(order_->status.integerValue());
   mapInit();
   BackGroundRuningUtil::sharedManager()->setOrderId(order_->order_id());
-  poll_->onRefreshed = bindWeak(*this, &OrderProgressVC::orderRefreshed);
-  poll_->onLoginExpired = bindWeak(*this, &OrderProgressVC::loginExpired);
   poll_->start(order_);
-  address_lookup_->onAddress = bindWeak(*this, &OrderProgressVC::completeOrderRequestWithAddress);
   status_observer_ = NotificationCenter::defaultCenter().addObserver(
       kOrderStatusChange,
       [this](const Notification& notification) { orderStatusChange(notification); });
@@ -243,11 +245,11 @@ void OrderProgressVC::loginExpired() {
 
 void OrderProgressVC::orderStatusChange(const Notification& notification) {
   const std::int64_t state = notification.userInfo["orderState"].integerValue();
-  show(state_.changeTo(state, order_->owner_confirmed.integerValue() == 1),
-       notification.userInfo["remark"]);
+  showState(state_.changeTo(state, order_->owner_confirmed.integerValue() == 1),
+            notification.userInfo["remark"]);
 }
 
-void OrderProgressVC::show(const OrderProgressState::Shows& shows, const Value& remark) {
+void OrderProgressVC::showState(const OrderProgressState::Shows& shows, const Value& remark) {
   const auto setShown = [](const auto& outlet, std::optional<bool> shown) {
     if (shown) Outlet::setHidden(outlet, !*shown);
   };

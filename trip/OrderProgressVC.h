@@ -164,7 +164,8 @@ class OrderProgressVC final : public BaseVC,
   void loginExpired();
 
   // States
-  void show(const OrderProgressState::Shows& shows, const platform::Value& remark);
+  // Shows what the state shows; `remark` is the owner's reason for a cancellation.
+  void showState(const OrderProgressState::Shows& shows, const platform::Value& remark);
   void disableStart();
   void showOwnerCancelled(const platform::Value& remark);
   void refreshNextStopView();
