@@ -2,17 +2,13 @@
 
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
 #include "app/ExpiredLogin.h"
 #include "app/OrderStatusSwitchManager.h"
 #include "app/location/BackGroundRuningUtil.h"
-#include "app/location/ReuseAnnotation.h"
 #include "app/model/Bill.h"
 #include "app/model/Coordinate.h"
 #include "app/model/Owner.h"
-#include "app/net/AFNHelper.h"
-#include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/ui/CRBoostView.h"
@@ -22,38 +18,29 @@
 #include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/services/ImageLoader.h"
-#include "platform/ui/BarButtonItem.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "trip/OrderDetailPopup.h"
 #include "trip/OrderStops.h"
+#include "trip/OrderStopsTable.h"
+#include "trip/OwnerBarButtons.h"
 #include "trip/PhoneCall.h"
-#include "trip/VLOrderInProgressStopsCell_address.h"
-#include "trip/VLOrderInProgressStopsCell_finalPrice.h"
 
+using platform::bindWeak;
 using platform::Dictionary;
 using platform::Notification;
 using platform::NotificationCenter;
-using platform::RunLoopMode;
-using platform::Timer;
 using platform::Value;
+using platform::weakFrom;
 using MapCoordinate = platform::map::Coordinate;
 using platform::ui::AlertView;
-using platform::ui::Button;
 using platform::ui::Color;
-using platform::ui::Image;
-using platform::ui::IndexPath;
-using platform::ui::Label;
 using platform::ui::ProgressHUD;
-using platform::ui::TableView;
-using platform::ui::TableViewCell;
 using platform::ui::View;
 namespace geometry = CRBoost::view;
 
 namespace {
 
-constexpr const char* kRequestingText = "请求中...";
 constexpr const char* kClickFailedText = "点击失败";
 constexpr const char* kOrderCancelledText = "订单已取消";
 constexpr const char* kCancelFailedText = "取消订单不成功！";
@@ -62,49 +49,14 @@ constexpr const char* kOwnerCancelledTitle = "货主已经取消订单";
 constexpr const char* kReasonPrefix = "理由：";
 // Shown when the owner gave no reason.
 constexpr const char* kNoReasonText = "未说明";
-constexpr const char* kStopLineTitle = "途径:";
-
-constexpr const char* kStartImage = "start";
-constexpr const char* kEndImage = "end";
-constexpr const char* kDriverImage = "map_driver_icon";
-constexpr const char* kDefaultPortraitImage = "default_user";
-constexpr const char* kOwnerPhoneImage = "driverphone";
-constexpr const char* kFirstStopIcon = "address_start";
-constexpr const char* kLastStopIcon = "address_distance";
-constexpr const char* kMiddleStopIcon = "address_way";
-constexpr const char* kDeliveredIcon = "withdraw_status";
-constexpr const char* kUndeliveredIcon = "task_1";
-constexpr const char* kMarkerReuseIdentifier = "reuseAnnotation";
 
 constexpr double kCornerRadius = 5.0;
-constexpr double kBarButtonSide = 30;
-constexpr double kPortraitRadius = 15.0;
-// A shorter portrait address is no address, and gives no portrait button.
-constexpr std::size_t kPortraitAddressMinLength = 6;
-constexpr double kStopsTableHeightPerStop = 32;
-constexpr double kStopsTableBaseHeight = 64;
-constexpr double kStopLineHeight = 26;
-constexpr double kStopTitleWidth = 48;
-constexpr double kStopAddressX = 58;
-constexpr double kStopTitleFontSize = 12;
-constexpr double kStopAddressFontSize = 13;
-constexpr Color kStopAddressColor = Color::fromRGB(0xC05B22);
 constexpr platform::TimeInterval kFadeSeconds = 0.5;
 constexpr platform::TimeInterval kStartOverlaySeconds = 1.5;
 constexpr platform::TimeInterval kCancelledOverlaySeconds = 2.0;
 
-// The order's numbers are read through their single-precision value.
-MapCoordinate coordinateOf(const Value& latitude, const Value& longitude) {
-  return {static_cast<double>(latitude.floatValue()), static_cast<double>(longitude.floatValue())};
-}
-
 ::Coordinate formCoordinate(MapCoordinate coordinate) {
   return {coordinate.latitude, coordinate.longitude};
-}
-
-// How long a start or a finish waits for its answer: as long as a request may take.
-platform::TimeInterval replyTimeout() {
-  return AFNHelper::requestTimeoutSeconds();
 }
 
 // Fades the view in while it switches between shown and hidden.
@@ -117,35 +69,15 @@ void fadeToggle(const std::shared_ptr<View>& view) {
   });
 }
 
-std::shared_ptr<ReuseAnnotation> marker(MapCoordinate where, std::string_view image) {
-  auto annotation = ReuseAnnotation::create();
-  annotation->setCoordinate(where);
-  annotation->setAnnoImage(Image::named(image));
-  return annotation;
-}
-
-// A 30 × 30 bar button with the background image that runs the action on touch-up.
-std::shared_ptr<Button> barButton(const std::shared_ptr<Image>& background, std::string name,
-                                  std::function<void()> action) {
-  auto button = Button::create(platform::ui::ButtonType::Custom);
-  button->setFrame({0, 0, kBarButtonSide, kBarButtonSide});
-  button->setBackgroundImage(background, platform::ui::ControlState::Normal);
-  button->setName(name);
-  button->addTarget(
-      button.get(), std::move(name),
-      [action = std::move(action)](platform::ui::Control&) { action(); },
-      platform::ui::ControlEvents::TouchUpInside);
-  return button;
-}
-
 }  // namespace
 
 std::shared_ptr<OrderProgressVC> OrderProgressVC::create() {
-  return std::shared_ptr<OrderProgressVC>(new OrderProgressVC());
-}
-
-std::weak_ptr<OrderProgressVC> OrderProgressVC::weakSelf() {
-  return std::static_pointer_cast<OrderProgressVC>(shared_from_this());
+  auto screen = std::shared_ptr<OrderProgressVC>(new OrderProgressVC());
+  screen->poll_->onRefreshed = bindWeak(*screen, &OrderProgressVC::orderRefreshed);
+  screen->poll_->onLoginExpired = bindWeak(*screen, &OrderProgressVC::loginExpired);
+  screen->address_lookup_->onAddress =
+      bindWeak(*screen, &OrderProgressVC::completeOrderRequestWithAddress);
+  return screen;
 }
 
 std::shared_ptr<VLBaseLocationManager> OrderProgressVC::locationManager() const {
@@ -187,32 +119,30 @@ void OrderProgressVC::declareConnections(platform::ui::Connections& connections)
 
 void OrderProgressVC::viewDidLoad() {
   index_now_ = 0;
-  flag_ = false;
   if (auto table = stopsTableView_.lock()) {
     table->setSeparatorStyle(platform::ui::TableViewCellSeparatorStyle::None);
   }
   BaseVC::viewDidLoad();
   if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false);
   styleViews();
-  state_now_ = order_->status.integerValue();
+  state_ = OrderProgressState(order_->status.integerValue());
   mapInit();
   BackGroundRuningUtil::sharedManager()->setOrderId(order_->order_id());
-  startPolling();
+  poll_->start(order_);
   status_observer_ = NotificationCenter::defaultCenter().addObserver(
-      kOrderStatusChange, [weak = weakSelf()](const Notification& notification) {
-        if (auto self = weak.lock()) self->orderStatusChange(notification);
-      });
+      kOrderStatusChange,
+      [this](const Notification& notification) { orderStatusChange(notification); });
 }
 
 void OrderProgressVC::viewWillAppear(bool animated) {
   BaseVC::viewWillAppear(animated);
   if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false);
-  state_now_ = order_->status.integerValue();
+  state_.setStateNow(order_->status.integerValue());
 }
 
 void OrderProgressVC::viewWillDisappear(bool animated) {
   BaseVC::viewWillDisappear(animated);
-  order_detail_timer_.reset();
+  poll_->stop();
   status_observer_.reset();
 }
 
@@ -229,11 +159,9 @@ void OrderProgressVC::styleViews() {
 }
 
 void OrderProgressVC::mapInit() {
-  start_coordinate_ = coordinateOf(order_->starting_latitude, order_->starting_longitude);
-  destination_coordinate_ =
-      coordinateOf(order_->destination_latitude, order_->destination_longitude);
+  map_.attach(mapView_, *order_);
   if (auto map = mapView_.lock()) {
-    map->setDelegate(weakSelf());
+    map->setDelegate(weakFrom(*this));
     map->setZoomEnabled(true);
     map->setScrollEnabled(true);
     map->setUserTrackingMode(platform::map::UserTrackingMode::Follow);
@@ -242,7 +170,7 @@ void OrderProgressVC::mapInit() {
                              platform::ui::AutoresizingMask::FlexibleHeight);
   }
   updateWalkerCoordinate();
-  locatePoint(start_coordinate_);
+  locatePoint(map_.startCoordinate());
 }
 
 void OrderProgressVC::updateWalkerCoordinate() {
@@ -252,59 +180,27 @@ void OrderProgressVC::updateWalkerCoordinate() {
   if (auto here = manager->currentLocation()) walker_coordinate_ = here->coordinate();
 }
 
-void OrderProgressVC::startPolling() {
-  checkOrderDetail();
-  // Common modes: the poll goes on while a table or the map is being dragged.
-  order_detail_timer_ = Timer::repeating(kPollInterval, RunLoopMode::Common, [weak = weakSelf()] {
-    if (auto self = weak.lock()) self->checkOrderDetail();
-  });
-}
-
 // ---- Navigation bar
 
 void OrderProgressVC::initNavigationBar() {
   if (const auto& title = navigationItem().titleView()) title->setTintColor(Color::white());
   const auto owner = order_->owner.objectAs<Owner>();
-  const Value portrait = owner ? owner->portrait : Value();
-  const std::size_t length = portrait.isText() ? portrait.count() : 0;
-  if (length == 0) {
-    setPortraitButton(Image::named(kDefaultPortraitImage));
-  } else if (length >= kPortraitAddressMinLength) {
-    platform::services::ImageLoader::shared().downloadImage(
-        portrait.text(), platform::services::ImageLoadOptions::None,
-        [weak = weakSelf()](const std::shared_ptr<Image>& image) {
-          if (auto self = weak.lock()) self->setPortraitButton(image);
-        });
-  }
-  auto phone = barButton(Image::named(kOwnerPhoneImage), "ownerPhoneButton", [weak = weakSelf()] {
-    if (auto self = weak.lock()) self->callOwner();
-  });
+  OwnerBarButtons::loadPortrait(owner ? owner->portrait : Value(),
+                                bindWeak(*this, &OrderProgressVC::setPortraitButton));
   navigationItem().setRightBarButtonItem(
-      platform::ui::BarButtonItem::createWithCustomView(std::move(phone)));
+      OwnerBarButtons::phone(bindWeak(*this, &OrderProgressVC::callOwner)));
 }
 
-void OrderProgressVC::setPortraitButton(const std::shared_ptr<Image>& background) {
-  auto portrait = barButton(background, "ownerPortraitButton", [weak = weakSelf()] {
-    if (auto self = weak.lock()) self->showOrderDetailClick();
-  });
-  geometry::setCornerRadius(portrait, kPortraitRadius);
+void OrderProgressVC::setPortraitButton(const std::shared_ptr<platform::ui::Image>& picture) {
   navigationItem().setLeftBarButtonItem(
-      platform::ui::BarButtonItem::createWithCustomView(std::move(portrait)));
+      OwnerBarButtons::portrait(picture, bindWeak(*this, &OrderProgressVC::showOrderDetailClick)));
 }
 
 // ---- Poll
 
-void OrderProgressVC::checkOrderDetail() {
-  OrderListeningAPI::orderDetailWithOrderID(
-      order_->order_id(), platform::bindWeak(*this, &OrderProgressVC::orderDetailArrived),
-      platform::bindWeak(*this, &OrderProgressVC::orderDetailRefused));
-}
-
-void OrderProgressVC::orderDetailArrived(const std::shared_ptr<Order>& fresh) {
-  // A reply without the order changes nothing; the next tick asks again.
-  if (!fresh) return;
-  takeFreshOrder(*fresh);
-  resizeStopsTable();
+void OrderProgressVC::orderRefreshed(const std::shared_ptr<Order>& fresh) {
+  const OrderStopsTable rows(*order_);
+  geometry::setHeight(stopsTableView_.lock(), rows.tableHeight());
   if (navigationItem().leftBarButtonItems().empty()) initNavigationBar();
   index_now_ = OrderStops(*order_).deliveredCount();
   refreshNextStopView();
@@ -316,22 +212,18 @@ void OrderProgressVC::orderDetailArrived(const std::shared_ptr<Order>& fresh) {
 
 void OrderProgressVC::leaveEndedOrder(OrderStatus state) {
   // A screen that stopped polling has been left: the driver is elsewhere by now.
-  if (!order_detail_timer_) return;
-  // A finish or a cancellation whose reply was lost has ended the order all the same; only the
-  // server's word moves the driver on, never a state somebody posted.
-  if (state.isFinished()) {
-    OrderStatusSwitchManager::jumpToRatingPageFromView(weakSelf().lock(), order_);
-  } else if (state.isCancelledByDriver()) {
-    showCancelled();
+  if (!poll_->isRunning()) return;
+  // A finish or a cancellation whose reply was lost has ended the order all the same.
+  switch (OrderProgressState::onwardFrom(state)) {
+    case OrderProgressState::Onward::Rating:
+      OrderStatusSwitchManager::jumpToRatingPageFromView(shared_from_this(), order_);
+      break;
+    case OrderProgressState::Onward::Listening:
+      showCancelled();
+      break;
+    case OrderProgressState::Onward::Stay:
+      break;
   }
-}
-
-void OrderProgressVC::takeFreshOrder(const Order& fresh) {
-  order_->owner_confirmed = fresh.owner_confirmed;
-  order_->estimate_bill = fresh.estimate_bill;
-  order_->owner = fresh.owner;
-  order_->status = fresh.status;
-  order_->batch_orders = fresh.batch_orders.isList() ? fresh.batch_orders : Value(platform::List{});
 }
 
 void OrderProgressVC::postOrderState(const Order& fresh) {
@@ -342,12 +234,8 @@ void OrderProgressVC::postOrderState(const Order& fresh) {
                                            std::move(info));
 }
 
-void OrderProgressVC::orderDetailRefused(const ReplyError& error) {
-  if (error.isLoginExpired()) loginExpired();
-}
-
 void OrderProgressVC::loginExpired() {
-  order_detail_timer_.reset();
+  poll_->stop();
   if (login_expired_shown_) return;
   login_expired_shown_ = true;
   ExpiredLogin::showAlert();
@@ -355,71 +243,41 @@ void OrderProgressVC::loginExpired() {
 
 // ---- States
 
-bool OrderProgressVC::accepts(std::int64_t state, std::int64_t stateNow) {
-  if (state > 0) return state >= stateNow;
-  return state < 0 && state < stateNow;
-}
-
 void OrderProgressVC::orderStatusChange(const Notification& notification) {
   const std::int64_t state = notification.userInfo["orderState"].integerValue();
-  if (!accepts(state, state_now_)) return;
-  switch (state) {
-    case OrderStatus::kLoading:
-      showLoading();
-      break;
-    case OrderStatus::kUnderway:
-      showWalking();
-      break;
-    case OrderStatus::kOwnerCancelled:
-      showOwnerCancelled(notification.userInfo["remark"]);
-      break;
-  }
+  showState(state_.changeTo(state, order_->owner_confirmed.integerValue() == 1),
+            notification.userInfo["remark"]);
 }
 
-void OrderProgressVC::showLoading() {
-  Outlet::setHidden(startWalkView_, true);
-  Outlet::setHidden(nextStopView_, true);
-  Outlet::setHidden(startWalkBtn_, false);
-  Outlet::setHidden(cancelOrderBtn_, false);
-  showMarkers(start_coordinate_, kStartImage);
-  locatePoint(start_coordinate_);
+void OrderProgressVC::showState(const OrderProgressState::Shows& shows, const Value& remark) {
+  const auto setShown = [](const auto& outlet, std::optional<bool> shown) {
+    if (shown) Outlet::setHidden(outlet, !*shown);
+  };
+  setShown(startWalkView_, shows.walkViews);
+  setShown(nextStopView_, shows.walkViews);
+  setShown(walkFinishedBtn_, shows.finishButton);
+  setShown(startWalkBtn_, shows.startButtons);
+  setShown(cancelOrderBtn_, shows.startButtons);
+  if (shows.startDisabled) disableStart();
+  if (shows.walkViews == true) refreshNextStopView();
+  map_.showMarkers(shows.markers, walker_coordinate_);
+  if (shows.ownerCancelledAlert) showOwnerCancelled(remark);
 }
 
-void OrderProgressVC::showWalking() {
-  if (order_->owner_confirmed.integerValue() != 1) {
-    // Started, but the owner has not confirmed yet: nothing more to start.
-    if (auto start = startWalkBtn_.lock()) {
-      start->setEnabled(false);
-      start->setBackgroundColor(Color::gray());
-    }
-    return;
+void OrderProgressVC::disableStart() {
+  if (auto start = startWalkBtn_.lock()) {
+    start->setEnabled(false);
+    start->setBackgroundColor(Color::gray());
   }
-  Outlet::setHidden(startWalkView_, false);
-  Outlet::setHidden(nextStopView_, false);
-  Outlet::setHidden(walkFinishedBtn_, false);
-  Outlet::setHidden(startWalkBtn_, true);
-  Outlet::setHidden(cancelOrderBtn_, true);
-  refreshNextStopView();
-  showMarkers(destination_coordinate_, kEndImage);
-  locatePoint(start_coordinate_);
 }
 
 void OrderProgressVC::showOwnerCancelled(const Value& remark) {
-  if (flag_) return;
-  flag_ = true;
   const std::string reason = DisplayText::of(remark);
   auto alert = AlertView::create(kOwnerCancelledTitle,
                                  kReasonPrefix + (reason.empty() ? kNoReasonText : reason),
-                                 weakSelf(), std::nullopt, {"OK"});
+                                 weakFrom(*this), std::nullopt, {"OK"});
   alert->setTag(kOwnerCancelledTag);
   alert->show();
-}
-
-void OrderProgressVC::showMarkers(MapCoordinate where, std::string_view image) {
-  auto map = mapView_.lock();
-  if (!map) return;
-  map->removeAnnotations(map->annotations());
-  map->addAnnotations({marker(where, image), marker(walker_coordinate_, kDriverImage)});
 }
 
 std::shared_ptr<BatchOrder> OrderProgressVC::nextStop() const {
@@ -440,44 +298,6 @@ void OrderProgressVC::showNextReceiver() {
 
 // ---- Map
 
-void OrderProgressVC::locatePoint(MapCoordinate coordinate) {
-  if (!(coordinate.latitude > 1.0 && coordinate.longitude > 1.0)) return;
-  region_ = {coordinate, {kCentredSpan, kCentredSpan}};
-  showRegion();
-}
-
-void OrderProgressVC::zoomAdd() {
-  region_.center = start_coordinate_;
-  region_.span.latitudeDelta += kZoomStep;
-  region_.span.longitudeDelta += kZoomStep;
-  showRegion();
-}
-
-void OrderProgressVC::zoomMinus() {
-  region_.span.latitudeDelta -= kZoomStep;
-  region_.span.longitudeDelta -= kZoomStep;
-  showRegion();
-}
-
-void OrderProgressVC::showRegion() {
-  if (auto map = mapView_.lock()) map->setRegion(map->regionThatFits(region_), true);
-}
-
-std::shared_ptr<platform::map::AnnotationView> OrderProgressVC::viewForAnnotation(
-    platform::map::MapView& map, const std::shared_ptr<platform::map::Annotation>& annotation) {
-  const auto found = std::dynamic_pointer_cast<ReuseAnnotation>(annotation);
-  if (!found) return nullptr;
-  auto view = map.dequeueReusableAnnotationViewWithIdentifier(kMarkerReuseIdentifier);
-  if (view) {
-    view->setAnnotation(annotation);
-  } else {
-    view = platform::map::AnnotationView::create(annotation, kMarkerReuseIdentifier);
-    view->setCanShowCallout(true);
-  }
-  view->setImage(found->annoImage());
-  return view;
-}
-
 void OrderProgressVC::didUpdateUserLocation(
     platform::map::MapView& /*map*/, const std::shared_ptr<platform::map::UserLocation>& user) {
   if (user && user->location()) walker_coordinate_ = *user->location();
@@ -490,70 +310,6 @@ void OrderProgressVC::regionWillChangeAnimated(platform::map::MapView& /*map*/, 
 
 // ---- Stops table
 
-void OrderProgressVC::resizeStopsTable() {
-  const auto stops = static_cast<double>(OrderStops(*order_).size());
-  geometry::setHeight(stopsTableView_.lock(),
-                      kStopsTableHeightPerStop * stops + kStopsTableBaseHeight);
-}
-
-std::int64_t OrderProgressVC::numberOfRowsInSection(TableView& /*table*/,
-                                                    std::int64_t /*section*/) {
-  // The start, each stop and the total; an empty stop list shows nothing.
-  const OrderStops stops(*order_);
-  return stops.empty() ? 0 : static_cast<std::int64_t>(stops.size()) + 2;
-}
-
-std::shared_ptr<TableViewCell> OrderProgressVC::cellForRowAtIndexPath(TableView& table,
-                                                                      const IndexPath& path) {
-  const auto totalRow = static_cast<std::int64_t>(OrderStops(*order_).size()) + 1;
-  return path.row == totalRow ? totalCell(table, path) : stopCell(table, path);
-}
-
-double OrderProgressVC::heightForRowAtIndexPath(TableView& /*table*/, const IndexPath& path) {
-  const auto totalRow = static_cast<std::int64_t>(OrderStops(*order_).size()) + 1;
-  return path.row == totalRow ? kTotalRowHeight : kStopRowHeight;
-}
-
-std::shared_ptr<TableViewCell> OrderProgressVC::stopCell(TableView& table, const IndexPath& path) {
-  auto cell = table.dequeueReusableCellWithIdentifier(
-      VLOrderInProgressStopsCell_address::kReuseIdentifier, path);
-  auto row = std::dynamic_pointer_cast<VLOrderInProgressStopsCell_address>(cell);
-  const OrderStops stops(*order_);
-  if (!row || path.row < 0) return cell;
-  const auto index = static_cast<std::size_t>(path.row);
-  const auto icon = row->iconImage.lock();
-  if (index == 0) {
-    const auto first = stops.at(0);
-    Outlet::setText(row->addressLabel,
-                    first ? DisplayText::of(first->starting_address) : std::string());
-    if (icon) icon->setImage(Image::named(kFirstStopIcon));
-    return cell;
-  }
-  const auto stop = stops.at(index - 1);
-  if (!stop) return cell;
-  Outlet::setText(row->addressLabel, DisplayText::of(stop->destination_address));
-  if (icon) icon->setImage(Image::named(index == stops.size() ? kLastStopIcon : kMiddleStopIcon));
-  if (auto mark = row->hasCompleteIcon.lock()) {
-    mark->setImage(
-        Image::named(stop->status.integerValue() == 1 ? kDeliveredIcon : kUndeliveredIcon));
-  }
-  return cell;
-}
-
-std::shared_ptr<TableViewCell> OrderProgressVC::totalCell(TableView& table, const IndexPath& path) {
-  auto cell = table.dequeueReusableCellWithIdentifier(
-      VLOrderInProgressStopsCell_finalPrice::kReuseIdentifier, path);
-  if (auto row = std::dynamic_pointer_cast<VLOrderInProgressStopsCell_finalPrice>(cell)) {
-    Outlet::setText(row->totalPriceLabel, estimatedTotal());
-  }
-  return cell;
-}
-
-std::string OrderProgressVC::estimatedTotal() const {
-  const auto bill = order_->estimate_bill.objectAs<Bill>();
-  return DisplayText::money(bill ? bill->total.floatValue() : 0.0F);
-}
-
 void OrderProgressVC::showAddressDetailClick() {
   fadeToggle(stopsTableView_.lock());
   Outlet::setHidden(orderDetailView_, true);
@@ -563,7 +319,7 @@ void OrderProgressVC::showAddressDetailClick() {
 
 void OrderProgressVC::showOrderDetailClick() {
   fillDetailPopup();
-  layOutStopLines();
+  OrderDetailPopup::layOutStops(batchView_.lock(), destinationView_.lock(), OrderStops(*order_));
   const auto detail = orderDetailView_.lock();
   if (!detail) return;
   if (auto destination = destinationView_.lock()) {
@@ -579,46 +335,8 @@ void OrderProgressVC::fillDetailPopup() {
   Outlet::setText(fromAddressTxt_, DisplayText::of(order_->starting_address));
   Outlet::setText(toAddressTxt_, DisplayText::of(order_->destination_address));
   Outlet::setText(lblRemark_, bill ? DisplayText::of(bill->remark) : std::string());
-  Outlet::setText(totalPriceTxt_, estimatedTotal());
+  Outlet::setText(totalPriceTxt_, OrderStopsTable(*order_).estimatedTotal());
   if (auto table = stopsTableView_.lock()) table->setAlpha(0);
-}
-
-void OrderProgressVC::layOutStopLines() {
-  const auto batch = batchView_.lock();
-  const auto destination = destinationView_.lock();
-  if (!batch || !destination) return;
-  const OrderStops stops(*order_);
-  if (stops.empty()) {
-    geometry::setHeight(batch, 0);
-    geometry::setY(destination, geometry::y(batch));
-    return;
-  }
-  const std::vector<std::shared_ptr<View>> lines = batch->subviews();
-  for (const auto& line : lines) line->removeFromSuperview();
-  // The start of the trip is in the popup already: lines begin with the second stop.
-  for (std::size_t i = 1; i < stops.size(); ++i) addStopLine(*stops.at(i), i);
-}
-
-void OrderProgressVC::addStopLine(const BatchOrder& stop, std::size_t index) {
-  const auto batch = batchView_.lock();
-  const auto destination = destinationView_.lock();
-  const double top = batch->subviews().empty() ? 0 : geometry::topY(batch->subviews().back());
-  auto title = Label::create({0, top, kStopTitleWidth, kStopLineHeight});
-  title->setTextAlignment(platform::ui::TextAlignment::Right);
-  title->setFont(platform::ui::Font::systemFont(kStopTitleFontSize));
-  title->setText(kStopLineTitle);
-  auto address =
-      Label::create({kStopAddressX, top, geometry::width(batch) - kStopAddressX, kStopLineHeight});
-  address->setTextAlignment(platform::ui::TextAlignment::Left);
-  address->setFont(platform::ui::Font::systemFont(kStopAddressFontSize));
-  address->setTextColor(kStopAddressColor);
-  address->setOpaque(true);
-  address->setText(
-      DisplayText::of(index % 2 == 1 ? stop.destination_address : stop.starting_address));
-  batch->addSubview(title);
-  batch->addSubview(address);
-  geometry::setHeight(batch, geometry::topY(address));
-  geometry::setY(destination, geometry::topY(batch));
 }
 
 // ---- Calls
@@ -639,40 +357,28 @@ void OrderProgressVC::callPhone() {
 
 void OrderProgressVC::startWalkClick() {
   if (auto start = startWalkBtn_.lock()) start->setUserInteractionEnabled(false);
-  auto hud = ProgressHUD::showHUDAddedTo(keyWindowRootView(), true);
-  if (hud) hud->setLabelText(kRequestingText);
-  start_hud_ = hud;
-  const auto weak = weakSelf();
-  start_timeout_ = Timer::singleShot(replyTimeout(), RunLoopMode::Common, [weak] {
-    if (auto self = weak.lock()) self->startUnanswered();
-  });
-  OrderProgressAPI::walkStartedWithOrderID(
-      order_->order_id(), Value(""), formCoordinate(walker_coordinate_),
-      platform::bindWeak(*this, &OrderProgressVC::startArrived),
-      platform::bindWeak(*this, &OrderProgressVC::startFailed),
-      platform::bindWeak(*this, &OrderProgressVC::startUnanswered));
+  start_overlay_.show([this] { startUnanswered(); });
+  OrderProgressAPI::walkStartedWithOrderID(order_->order_id(), Value(""),
+                                           formCoordinate(walker_coordinate_),
+                                           bindWeak(*this, &OrderProgressVC::startArrived),
+                                           bindWeak(*this, &OrderProgressVC::startFailed),
+                                           bindWeak(*this, &OrderProgressVC::startUnanswered));
 }
 
 void OrderProgressVC::startArrived() {
-  start_timeout_.reset();
-  if (auto hud = start_hud_.lock()) hud->hide(true, kStartOverlaySeconds);
+  start_overlay_.end(kStartOverlaySeconds);
   NotificationCenter::defaultCenter().post(kOrderStatusChange, Value(shared_from_this()),
                                            {{"orderState", OrderStatus::kUnderway}});
   showNextReceiver();
 }
 
 void OrderProgressVC::startFailed(const ReplyError& /*error*/) {
-  start_timeout_.reset();
-  if (auto hud = start_hud_.lock()) {
-    hud->setLabelText(kClickFailedText);
-    hud->hide(true, kStartOverlaySeconds);
-  }
+  start_overlay_.end(kStartOverlaySeconds, kClickFailedText);
   if (auto start = startWalkBtn_.lock()) start->setUserInteractionEnabled(true);
 }
 
 void OrderProgressVC::startUnanswered() {
-  start_timeout_.reset();
-  if (auto hud = start_hud_.lock()) hud->hide(true);
+  start_overlay_.end();
   if (auto start = startWalkBtn_.lock()) start->setUserInteractionEnabled(true);
 }
 
@@ -683,16 +389,17 @@ void OrderProgressVC::cancelOrderClick() {
     FormAlert::showNetworkBusy();
     return;
   }
-  auto alert = AlertView::create(kCancelReasonTitle, "", weakSelf(), std::string("取消"), {"OK"});
+  auto alert =
+      AlertView::create(kCancelReasonTitle, "", weakFrom(*this), std::string("取消"), {"OK"});
   alert->setAlertViewStyle(platform::ui::AlertViewStyle::PlainTextInput);
   alert->setTag(kCancelReasonTag);
   alert->show();
 }
 
 void OrderProgressVC::cancelWithReason(const std::string& reason) {
-  OrderProgressAPI::cancelWalkWithOrderID(
-      order_->order_id(), Value(reason), platform::bindWeak(*this, &OrderProgressVC::showCancelled),
-      platform::bindWeak(*this, &OrderProgressVC::cancelFailed));
+  OrderProgressAPI::cancelWalkWithOrderID(order_->order_id(), Value(reason),
+                                          bindWeak(*this, &OrderProgressVC::showCancelled),
+                                          bindWeak(*this, &OrderProgressVC::cancelFailed));
 }
 
 void OrderProgressVC::showCancelled() {
@@ -731,53 +438,17 @@ void OrderProgressVC::walkFinishClick() {
     return;
   }
   updateWalkerCoordinate();
-  // A finish tapped again replaces the one still waiting, overlay included.
-  if (auto earlier = finish_hud_.lock()) earlier->hide(false);
-  auto hud = ProgressHUD::showHUDAddedTo(keyWindowRootView(), true);
-  if (hud) hud->setLabelText(kRequestingText);
-  finish_hud_ = hud;
-  reverseGeocodeWalker();
-}
-
-void OrderProgressVC::reverseGeocodeWalker() {
-  const LatestRequest::Ticket request = geocodes_.next();
-  const auto weak = weakSelf();
-  // The geocoder does not answer when it fails: the overlay must not wait for it for good.
-  geocode_timeout_ = Timer::singleShot(replyTimeout(), RunLoopMode::Common, [weak, request] {
-    if (auto self = weak.lock()) self->geocodeTimedOut(request);
-  });
-  const auto manager = locationManager();
-  if (!manager) return;
-  manager->reGeocodeWithCoordinate(
-      walker_coordinate_,
-      [weak, request](GeocodeResults results, std::optional<platform::location::LocationError>) {
-        if (auto self = weak.lock()) self->geocodeArrived(request, results);
-      });
-}
-
-void OrderProgressVC::geocodeArrived(LatestRequest::Ticket request, const GeocodeResults& results) {
-  if (!geocodes_.settle(request)) return;
-  geocode_timeout_.reset();
-  if (auto hud = finish_hud_.lock()) hud->hide(true);
-  if (results.empty()) return;
-  const auto& first = results.front();
-  completeOrderRequestWithAddress(first && first->reGeocode ? first->reGeocode->formattedAddress
-                                                            : std::string());
-}
-
-void OrderProgressVC::geocodeTimedOut(LatestRequest::Ticket request) {
-  if (!geocodes_.settle(request)) return;
-  if (auto hud = finish_hud_.lock()) hud->hide(true);
+  address_lookup_->lookUp(locationManager(), walker_coordinate_);
 }
 
 void OrderProgressVC::completeOrderRequestWithAddress(const std::string& address) {
   const OrderStops stops(*order_);
   // Only the last stop completes the order; an order without stops ends at its destination.
   if (!stops.empty() && index_now_ != stops.size() - 1) return;
-  OrderProgressAPI::walkCompleteWithOrderID(
-      order_->order_id(), Value(address), formCoordinate(walker_coordinate_),
-      platform::bindWeak(*this, &OrderProgressVC::completed),
-      platform::bindWeak(*this, &OrderProgressVC::completeFailed));
+  OrderProgressAPI::walkCompleteWithOrderID(order_->order_id(), Value(address),
+                                            formCoordinate(walker_coordinate_),
+                                            bindWeak(*this, &OrderProgressVC::completed),
+                                            bindWeak(*this, &OrderProgressVC::completeFailed));
 }
 
 void OrderProgressVC::completed(const BillAndOrder& /*completed*/) {

@@ -8,25 +8,25 @@
 //   OrderScreen::hand(screen, order);   // before the view loads
 //   OrderStatusSwitchManager::setToRootVC(screen, nullptr);
 //
-// From its view's load until it first disappears, the screen polls the order
-// ("walker/order-detail") every 10 s, also while the user drags, and republishes the order's state
-// as "OrderStatusChange"; it rebuilds its buttons and markers from that notification, which also
-// brings the owner's cancellation (state -3) from a push. An order the poll finds finished or
-// cancelled takes the driver on, to the rating or to listening; a posted state never does. The
-// poll is not started again when the screen shows again. Overlays go on keyWindowRootView().
-// Main thread only.
+// From its view's load until it first disappears, the screen polls the order and republishes
+// the order's state as "OrderStatusChange"; it rebuilds its buttons and markers from that
+// notification, which also brings the owner's cancellation (state -3) from a push. An order the
+// poll finds finished or cancelled takes the driver on, to the rating or to listening; a posted
+// state never does. The poll is not started again when the screen shows again. Overlays go on
+// keyWindowRootView(). Main thread only.
+//
+// The screen wires its pieces: OrderDetailPoll (the poll), OrderProgressState (what each state
+// shows, where an ended order leads), OrderStopsTable (the stops table's rows), OrderProgressMap
+// (markers, centring, zoom), OrderDetailPopup (the popup's stop lines), OwnerBarButtons (the
+// navigation bar) and WalkerAddressLookup (the finish's reverse geocoding under its spinner).
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/BaseVC.h"
-#include "app/LatestRequest.h"
 #include "app/OrderScreen.h"
-#include "app/location/GeocodeRecords.h"
 #include "app/location/VLBaseLocationManager.h"
 #include "app/model/BatchOrder.h"
 #include "app/model/Order.h"
@@ -34,7 +34,7 @@
 #include "app/net/OrderProgressAPI.h"
 #include "app/net/ReplyError.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/Timer.h"
+#include "platform/foundation/Value.h"
 #include "platform/map/Coordinate.h"
 #include "platform/map/MapView.h"
 #include "platform/map/MapViewDelegate.h"
@@ -42,8 +42,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutOwner.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
+#include "trip/OrderDetailPoll.h"
+#include "trip/OrderProgressMap.h"
+#include "trip/OrderProgressState.h"
+#include "trip/OrderStopsTable.h"
+#include "trip/PendingOverlay.h"
+#include "trip/WalkerAddressLookup.h"
 
 class OrderProgressVC final : public BaseVC,
                               public OrderScreen,
@@ -55,16 +60,10 @@ class OrderProgressVC final : public BaseVC,
  public:
   static constexpr const char* kClassName = "OrderProgressVC";
   static constexpr const char* kOrderStatusChange = "OrderStatusChange";
-  static constexpr platform::TimeInterval kPollInterval = 10.0;
+  static constexpr platform::TimeInterval kPollInterval = OrderDetailPoll::kInterval;
   // Alert tags the alert handler reads.
   static constexpr std::int64_t kOwnerCancelledTag = 2002;
   static constexpr std::int64_t kCancelReasonTag = 1002;
-  // Height of a stop row and of the total's row; the table is 32 per stop plus 64 high.
-  static constexpr double kStopRowHeight = 30;
-  static constexpr double kTotalRowHeight = 40;
-  // Degrees of a centred region's spans, and of one zoom step.
-  static constexpr double kCentredSpan = 0.005;
-  static constexpr double kZoomStep = 0.00001;
 
   static std::shared_ptr<OrderProgressVC> create();
 
@@ -80,12 +79,12 @@ class OrderProgressVC final : public BaseVC,
   // ---- State, for the device and tests
   // The order's status when the view loaded and whenever the screen is shown: states from a
   // poll or a push are measured against it.
-  std::int64_t stateNow() const { return state_now_; }
+  std::int64_t stateNow() const { return state_.stateNow(); }
   // The number of delivered stops, which is the index of the next stop.
   std::size_t indexNow() const { return index_now_; }
   platform::map::Coordinate walkerCoordinate() const { return walker_coordinate_; }
   // The map region last asked for, before the map fits it to its shape.
-  const platform::map::CoordinateRegion& region() const { return region_; }
+  const platform::map::CoordinateRegion& region() const { return map_.region(); }
 
   // ---- Lifecycle
   void viewDidLoad() override;
@@ -104,29 +103,38 @@ class OrderProgressVC final : public BaseVC,
   // Calls the next stop's receiver.
   void callPhone();
   void callOwner();
-  void zoomAdd();
-  void zoomMinus();
+  void zoomAdd() { map_.zoomAdd(); }
+  void zoomMinus() { map_.zoomMinus(); }
 
   // ---- Steps
   // Asks the server for the order once.
-  void checkOrderDetail();
+  void checkOrderDetail() { poll_->ask(order_); }
   void orderStatusChange(const platform::Notification& notification);
   // Centres the map on the coordinate, when both its latitude and longitude are above 1.0.
-  void locatePoint(platform::map::Coordinate coordinate);
+  void locatePoint(platform::map::Coordinate coordinate) { map_.locatePoint(coordinate); }
   // Completes the order at the address, when the next stop is the last one.
   void completeOrderRequestWithAddress(const std::string& address);
 
   // ---- Stops table
-  std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
+  std::int64_t numberOfRowsInSection(platform::ui::TableView& /*table*/,
+                                     std::int64_t /*section*/) override {
+    return OrderStopsTable(*order_).numberOfRows();
+  }
   std::shared_ptr<platform::ui::TableViewCell> cellForRowAtIndexPath(
-      platform::ui::TableView& table, const platform::ui::IndexPath& path) override;
-  double heightForRowAtIndexPath(platform::ui::TableView& table,
-                                 const platform::ui::IndexPath& path) override;
+      platform::ui::TableView& table, const platform::ui::IndexPath& path) override {
+    return OrderStopsTable(*order_).cellForRow(table, path);
+  }
+  double heightForRowAtIndexPath(platform::ui::TableView& /*table*/,
+                                 const platform::ui::IndexPath& path) override {
+    return OrderStopsTable(*order_).heightForRow(path.row);
+  }
 
   // ---- Map
   std::shared_ptr<platform::map::AnnotationView> viewForAnnotation(
       platform::map::MapView& map,
-      const std::shared_ptr<platform::map::Annotation>& annotation) override;
+      const std::shared_ptr<platform::map::Annotation>& annotation) override {
+    return OrderProgressMap::viewForAnnotation(map, annotation);
+  }
   void didUpdateUserLocation(platform::map::MapView& map,
                              const std::shared_ptr<platform::map::UserLocation>& user) override;
   void regionWillChangeAnimated(platform::map::MapView& map, bool animated) override;
@@ -137,20 +145,17 @@ class OrderProgressVC final : public BaseVC,
  private:
   OrderProgressVC() = default;
 
-  std::weak_ptr<OrderProgressVC> weakSelf();
   std::shared_ptr<VLBaseLocationManager> locationManager() const;
 
   // Set-up
   void styleViews();
   void mapInit();
-  void startPolling();
   void initNavigationBar();
-  void setPortraitButton(const std::shared_ptr<platform::ui::Image>& background);
+  void setPortraitButton(const std::shared_ptr<platform::ui::Image>& picture);
 
   // Poll
-  void orderDetailArrived(const std::shared_ptr<Order>& fresh);
-  void orderDetailRefused(const ReplyError& error);
-  void takeFreshOrder(const Order& fresh);
+  // The poll has refreshed the order from its fresh copy.
+  void orderRefreshed(const std::shared_ptr<Order>& fresh);
   void postOrderState(const Order& fresh);
   // The order the server says has ended takes the driver on: a finished one to the rating, one
   // the driver cancelled to listening.
@@ -159,25 +164,16 @@ class OrderProgressVC final : public BaseVC,
   void loginExpired();
 
   // States
-  static bool accepts(std::int64_t state, std::int64_t stateNow);
-  void showLoading();
-  void showWalking();
+  // Shows what the state shows; `remark` is the owner's reason for a cancellation.
+  void showState(const OrderProgressState::Shows& shows, const platform::Value& remark);
+  void disableStart();
   void showOwnerCancelled(const platform::Value& remark);
-  void showMarkers(platform::map::Coordinate where, std::string_view image);
   void refreshNextStopView();
   void showNextReceiver();
   std::shared_ptr<BatchOrder> nextStop() const;
 
-  // Stops table and popup
-  void resizeStopsTable();
-  std::shared_ptr<platform::ui::TableViewCell> stopCell(platform::ui::TableView& table,
-                                                        const platform::ui::IndexPath& path);
-  std::shared_ptr<platform::ui::TableViewCell> totalCell(platform::ui::TableView& table,
-                                                         const platform::ui::IndexPath& path);
-  std::string estimatedTotal() const;
+  // Detail popup
   void fillDetailPopup();
-  void layOutStopLines();
-  void addStopLine(const BatchOrder& stop, std::size_t index);
 
   // Start, cancel, finish
   void startArrived();
@@ -187,9 +183,6 @@ class OrderProgressVC final : public BaseVC,
   // The order is cancelled: to the listening screen, with a word on it.
   void showCancelled();
   void cancelFailed(const ReplyError& error);
-  void reverseGeocodeWalker();
-  void geocodeArrived(LatestRequest::Ticket request, const GeocodeResults& results);
-  void geocodeTimedOut(LatestRequest::Ticket request);
   // The order is complete: on to the rating.
   void completed(const BillAndOrder& completed);
   void completeFailed(const ReplyError& error);
@@ -197,7 +190,6 @@ class OrderProgressVC final : public BaseVC,
   void goToListening();
 
   void updateWalkerCoordinate();
-  void showRegion();
 
   // Outlets
   std::weak_ptr<platform::map::MapView> mapView_;
@@ -220,23 +212,14 @@ class OrderProgressVC final : public BaseVC,
 
   std::shared_ptr<Order> order_ = std::make_shared<Order>();
   std::shared_ptr<VLBaseLocationManager> location_manager_;
-  platform::ScopedTimer order_detail_timer_;
+  std::shared_ptr<OrderDetailPoll> poll_ = OrderDetailPoll::create();
   platform::ObserverToken status_observer_;
-  std::int64_t state_now_ = 0;
+  OrderProgressState state_;
   std::size_t index_now_ = 0;
-  // The owner-cancelled alert has been shown.
-  bool flag_ = false;
   bool login_expired_shown_ = false;
-  platform::map::Coordinate start_coordinate_;
-  platform::map::Coordinate destination_coordinate_;
+  OrderProgressMap map_;
   platform::map::Coordinate walker_coordinate_;
-  platform::map::CoordinateRegion region_;
 
-  // A start or a finish waits at most as long as a request may take; then its overlay goes.
-  std::weak_ptr<platform::ui::ProgressHUD> start_hud_;
-  platform::ScopedTimer start_timeout_;
-  std::weak_ptr<platform::ui::ProgressHUD> finish_hud_;
-  platform::ScopedTimer geocode_timeout_;
-  // The reverse geocoding in flight; an answer to an earlier one is dropped.
-  LatestRequest geocodes_;
+  PendingOverlay start_overlay_;
+  std::shared_ptr<WalkerAddressLookup> address_lookup_ = WalkerAddressLookup::create();
 };

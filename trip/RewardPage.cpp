@@ -13,15 +13,8 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 
+using platform::bindWeak;
 using platform::Value;
-
-namespace {
-
-std::shared_ptr<RewardPage> alive(const std::weak_ptr<platform::ui::ViewController>& weak) {
-  return std::dynamic_pointer_cast<RewardPage>(weak.lock());
-}
-
-}  // namespace
 
 void RewardPage::declareConnections(platform::ui::Connections& connections) {
   connections.action("okClick:", &RewardPage::okClick);
@@ -44,13 +37,13 @@ void RewardPage::getCityCoord() {
   const auto fix = manager->currentLocation();
   const platform::map::Coordinate at = fix ? fix->coordinate() : platform::map::Coordinate{0, 0};
   city_center_coord_ = {at.latitude, at.longitude};
-  manager->reGeocodeWithCoordinate(
-      at, [weak = weak_from_this()](GeocodeResults results,
-                                    std::optional<platform::location::LocationError> /*error*/) {
-        auto self = alive(weak);
-        if (!self || results.empty() || !results.front() || !results.front()->reGeocode) return;
-        self->complete(results.front()->reGeocode->formattedAddress);
-      });
+  manager->reGeocodeWithCoordinate(at, bindWeak(*this, &RewardPage::addressFound));
+}
+
+void RewardPage::addressFound(const GeocodeResults& results,
+                              const std::optional<platform::location::LocationError>& /*error*/) {
+  if (results.empty() || !results.front() || !results.front()->reGeocode) return;
+  complete(results.front()->reGeocode->formattedAddress);
 }
 
 void RewardPage::complete(const std::string& address) {
@@ -59,16 +52,11 @@ void RewardPage::complete(const std::string& address) {
   defaults.synchronize();
   if (completing_) return;
   completing_ = true;
-  const auto weak = weak_from_this();
   OrderProgressAPI::walkCompleteWithOrderID(
       orderId(), address, city_center_coord_,
-      [completed = platform::bindWeak(*this, &RewardPage::completed)](const BillAndOrder&) {
-        completed();
-      },
-      platform::bindWeak(*this, &RewardPage::checkCompletedAfterRefusal),
-      [weak] {
-        if (auto self = alive(weak)) self->completing_ = false;
-      });
+      [completed = bindWeak(*this, &RewardPage::completed)](const BillAndOrder&) { completed(); },
+      bindWeak(*this, &RewardPage::checkCompletedAfterRefusal),
+      bindWeak(*this, &RewardPage::completionUnanswered));
 }
 
 Value RewardPage::orderId() const {
@@ -84,12 +72,9 @@ void RewardPage::completed() {
 // A refusal may only mean that an earlier completion, whose reply was lost, has been taken: the
 // order tells, so that the driver is not kept on this page for good.
 void RewardPage::checkCompletedAfterRefusal(const ReplyError& /*error*/) {
-  const auto weak = weak_from_this();
-  const auto refused = [weak] {
-    if (auto self = alive(weak)) self->completionRefused();
-  };
+  const auto refused = bindWeak(*this, &RewardPage::completionRefused);
   OrderListeningAPI::orderDetailWithOrderID(
-      orderId(), platform::bindWeak(*this, &RewardPage::completionChecked),
+      orderId(), bindWeak(*this, &RewardPage::completionChecked),
       [refused](const ReplyError& /*error*/) { refused(); }, refused);
 }
 

@@ -16,14 +16,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/BaseVC.h"
 #include "app/OrderScreen.h"
+#include "app/location/VLGeocodeResult.h"
 #include "app/model/Coordinate.h"
 #include "app/model/Order.h"
 #include "app/net/ReplyError.h"
 #include "platform/foundation/Value.h"
+#include "platform/location/LocationError.h"
 #include "platform/ui/LayoutOwner.h"
 
 class RewardPage : public BaseVC, public platform::ui::LayoutOwner, public OrderScreen {
@@ -51,6 +54,9 @@ class RewardPage : public BaseVC, public platform::ui::LayoutOwner, public Order
   virtual void startLocating() = 0;
 
  private:
+  // The reverse geocoding of the position: the first place's address finishes the order.
+  void addressFound(const GeocodeResults& results,
+                    const std::optional<platform::location::LocationError>& error);
   void complete(const std::string& address);
   platform::Value orderId() const;
   void completed();
@@ -58,6 +64,8 @@ class RewardPage : public BaseVC, public platform::ui::LayoutOwner, public Order
   // The order's detail after a refused completion: completed already, or the completion failed.
   void completionChecked(const std::shared_ptr<Order>& order);
   void completionRefused();
+  // The completion ended without a reply: OK may send it again.
+  void completionUnanswered() { completing_ = false; }
 
   std::shared_ptr<Order> order_;
   Coordinate city_center_coord_;

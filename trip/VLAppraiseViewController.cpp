@@ -76,14 +76,9 @@ void VLAppraiseViewController::viewDidLoad() {
   for (const auto& slot : scoreImages_) {
     auto button = slot.lock();
     if (!button) continue;
-    button->addTarget(
-        this, "btnRatingOnClick:",
-        [weak = weak_from_this()](platform::ui::Control& sender) {
-          if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
-            self->btnRatingOnClick(sender);
-          }
-        },
-        platform::ui::ControlEvents::TouchUpInside);
+    button->addTarget(this, "btnRatingOnClick:",
+                      platform::bindWeak(*this, &VLAppraiseViewController::btnRatingOnClick),
+                      platform::ui::ControlEvents::TouchUpInside);
   }
   initArguments();
 }
@@ -145,21 +140,13 @@ void VLAppraiseViewController::btnSubmitOnClick(platform::ui::Control& sender) {
   OrderProgressAPI::submitFeedBackWithOrderId(
       order_id_, rating_, platform::bindWeak(*this, &VLAppraiseViewController::submitted),
       platform::bindWeak(*this, &VLAppraiseViewController::checkRatedAfterRefusal),
-      failureHandler());
-}
-
-std::function<void()> VLAppraiseViewController::failureHandler() {
-  return [weak = weak_from_this()] {
-    if (auto self = std::static_pointer_cast<VLAppraiseViewController>(weak.lock())) {
-      self->submissionFailed();
-    }
-  };
+      platform::bindWeak(*this, &VLAppraiseViewController::submissionFailed));
 }
 
 // A refusal may only mean that an earlier rating, whose reply was lost, has been taken: the
 // order tells, so that the driver is not kept on this screen for good.
 void VLAppraiseViewController::checkRatedAfterRefusal(const ReplyError& /*error*/) {
-  const auto failed = failureHandler();
+  const auto failed = platform::bindWeak(*this, &VLAppraiseViewController::submissionFailed);
   OrderListeningAPI::orderDetailWithOrderID(
       order_id_, platform::bindWeak(*this, &VLAppraiseViewController::ratedChecked),
       [failed](const ReplyError& /*error*/) { failed(); }, failed);
@@ -178,12 +165,13 @@ void VLAppraiseViewController::submitted() {
     hud->setLabelText("评价成功");
     hud->hide(true);
   }
-  platform::dispatch::after(kBackToListeningSeconds, [weak = weak_from_this()] {
-    auto self = weak.lock();
-    if (!self) return;
-    OrderStatusSwitchManager::setToRootVC(Utility::controllerWithIdentifier("ListeningOrderVC"),
-                                          self);
-  });
+  platform::dispatch::after(kBackToListeningSeconds,
+                            platform::bindWeak(*this, &VLAppraiseViewController::backToListening));
+}
+
+void VLAppraiseViewController::backToListening() {
+  OrderStatusSwitchManager::setToRootVC(Utility::controllerWithIdentifier("ListeningOrderVC"),
+                                        shared_from_this());
 }
 
 void VLAppraiseViewController::submissionFailed() {

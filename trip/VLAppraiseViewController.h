@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "app/OrderScreen.h"
@@ -74,8 +73,9 @@ class VLAppraiseViewController final : public platform::ui::ViewController,
   void showOrder(const std::shared_ptr<Order>& order);
   void orderRefused(const ReplyError& error);
   void submitted();
+  // A second after a rating went through: the listening screen becomes the root.
+  void backToListening();
   void submissionFailed();
-  std::function<void()> failureHandler();
   void checkRatedAfterRefusal(const ReplyError& error);
   // The order's detail after a refused rating: rated already, or the rating failed.
   void ratedChecked(const std::shared_ptr<Order>& order);

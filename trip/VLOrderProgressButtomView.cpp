@@ -69,13 +69,8 @@ void VLOrderProgressButtomView::setPassengerEntity(
 }
 
 void VLOrderProgressButtomView::restartWaitClock() {
-  countdownTime_ = platform::Timer::repeating(
-      kWaitClockInterval, platform::RunLoopMode::Common,
-      [weak = std::weak_ptr<View>(weak_from_this())] {
-        if (auto bar = std::static_pointer_cast<VLOrderProgressButtomView>(weak.lock())) {
-          bar->countdown();
-        }
-      });
+  countdownTime_ = platform::Timer::repeating(kWaitClockInterval, platform::RunLoopMode::Common,
+                                              [this] { countdown(); });
   countdownTime_->fire();
 }
 

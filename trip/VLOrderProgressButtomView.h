@@ -8,7 +8,7 @@
 //   bar->setDelegate(screen);
 //   bar->setPassengerEntity(entity);   // redraws; again at every refresh and position update
 //
-// The wait clock holds the bar weakly and stops when the bar leaves its superview or goes away.
+// The wait clock is the bar's own: it stops when the bar leaves its superview or goes away.
 // A tap reaches the delegate at most once in 1.5 s. Main thread only.
 #pragma once
 

@@ -28,6 +28,7 @@
 #include "trip/PhoneCall.h"
 #include "trip/VLOrderPriceListViewController.h"
 
+using platform::bindWeak;
 using platform::Dictionary;
 using platform::Value;
 using platform::map::AnnotationView;
@@ -39,10 +40,6 @@ namespace {
 constexpr double kCallButtonSize = 30;
 constexpr double kPanelTop = 10;
 constexpr double kRegionSpanDegrees = 0.005;
-std::shared_ptr<VLOrderProgressViewController> alive(
-    const std::weak_ptr<platform::ui::ViewController>& weak) {
-  return std::static_pointer_cast<VLOrderProgressViewController>(weak.lock());
-}
 
 // The phone's dialable characters (digits, "+", "*", "#"); a phone sent as a number gives its
 // digits.
@@ -77,29 +74,26 @@ void VLOrderProgressViewController::viewDidLoad() {
   initArguments();
   VLBaseLocationManager::sharedInstance()->requestOnceLocation();
   auto& center = platform::NotificationCenter::defaultCenter();
-  const auto weak = weak_from_this();
   location_updated_observer_ = center.addObserver(
-      kNotificationCurrentLocationUpdated, [weak](const platform::Notification& notification) {
-        if (auto self = alive(weak)) self->onNotifiedCurrentLocationUpdated(notification);
+      kNotificationCurrentLocationUpdated, [this](const platform::Notification& notification) {
+        onNotifiedCurrentLocationUpdated(notification);
       });
   location_failed_observer_ = center.addObserver(
-      kNotificationCurrentLocationFailed, [weak](const platform::Notification& notification) {
-        if (auto self = alive(weak)) self->onNotifiedCurrentLocationFailed(notification);
+      kNotificationCurrentLocationFailed, [this](const platform::Notification& notification) {
+        onNotifiedCurrentLocationFailed(notification);
       });
 }
 
 void VLOrderProgressViewController::setUpDefaultUI() {
   setTitle("订单完成中...");
-  const auto weak = weak_from_this();
 
   auto call = platform::ui::Button::create();
   call->setFrame({0, 0, kCallButtonSize, kCallButtonSize});
   call->setImage(Image::named("icon-driverphone"), platform::ui::ControlState::Normal);
   call->addTarget(
       this, "btnCallOnClick:",
-      [weak](platform::ui::Control&) {
-        if (auto self = alive(weak)) self->btnCallOnClick();
-      },
+      [call = bindWeak(*this, &VLOrderProgressViewController::btnCallOnClick)](
+          platform::ui::Control&) { call(); },
       platform::ui::ControlEvents::TouchUpInside);
   navigationItem().setRightBarButtonItem(platform::ui::BarButtonItem::createWithCustomView(call));
 
@@ -111,7 +105,7 @@ void VLOrderProgressViewController::setUpDefaultUI() {
   if (bar) {
     bar->setFrame({0, height - barHeight, width, barHeight});
     bar->setAutoresizingMask(platform::ui::AutoresizingMask::FlexibleTopMargin);
-    bar->setDelegate(std::static_pointer_cast<VLOrderProgressViewController>(shared_from_this()));
+    bar->setDelegate(platform::weakFrom(*this));
     root->addSubview(bar);
   }
   buttomView_ = bar;
@@ -122,11 +116,11 @@ void VLOrderProgressViewController::setUpDefaultUI() {
                            platform::ui::AutoresizingMask::FlexibleHeight);
   map->setShowsUserLocation(true);
   map->setUserTrackingMode(platform::map::UserTrackingMode::Follow);
-  map->setDelegate(std::static_pointer_cast<VLOrderProgressViewController>(shared_from_this()));
+  map->setDelegate(platform::weakFrom(*this));
   auto tap = platform::ui::TapGestureRecognizer::create();
-  tap->addTarget(this, "handleTapOnMapView:", [weak](platform::ui::GestureRecognizer&) {
-    if (auto self = alive(weak)) self->handleTapOnMapView();
-  });
+  tap->addTarget(this, "handleTapOnMapView:",
+                 [tapped = bindWeak(*this, &VLOrderProgressViewController::handleTapOnMapView)](
+                     platform::ui::GestureRecognizer&) { tapped(); });
   map->addGestureRecognizer(tap);
   root->addSubview(map);
   mapView_ = map;
@@ -150,11 +144,7 @@ void VLOrderProgressViewController::viewWillAppear(bool /*animated*/) {
   if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
   VLBaseLocationManager::sharedInstance()->requestOnceLocation();
   countdownTime_ = platform::Timer::repeating(kRefreshInterval, platform::RunLoopMode::Common,
-                                              [weak = weak_from_this()] {
-                                                if (auto self = alive(weak)) {
-                                                  self->loadDataWithDetail();
-                                                }
-                                              });
+                                              [this] { loadDataWithDetail(); });
   countdownTime_->fire();
 }
 
@@ -168,7 +158,7 @@ void VLOrderProgressViewController::viewWillDisappear(bool /*animated*/) {
 void VLOrderProgressViewController::loadDataWithDetail() {
   const Value requested = orderId();
   OrderListeningAPI::orderDetailWithOrderID(
-      requested, platform::bindWeak(*this, &VLOrderProgressViewController::showOrder, requested),
+      requested, bindWeak(*this, &VLOrderProgressViewController::showOrder, requested),
       [](const ReplyError& /*error*/) { NetworkFailureOverlay::show(); });
 }
 
@@ -239,16 +229,14 @@ void VLOrderProgressViewController::redraw() {
 void VLOrderProgressViewController::reverseGeocode(platform::map::Coordinate coordinate) {
   const LatestRequest::Ticket ticket = geocodes_.next();
   VLBaseLocationManager::sharedInstance()->reGeocodeWithCoordinate(
-      coordinate,
-      [weak = weak_from_this(), ticket](GeocodeResults results,
-                                        std::optional<platform::location::LocationError> error) {
-        auto self = alive(weak);
-        if (self && self->geocodes_.settle(ticket)) self->addressFound(results, error.has_value());
-      });
+      coordinate, bindWeak(*this, &VLOrderProgressViewController::addressFound, ticket));
 }
 
-void VLOrderProgressViewController::addressFound(const GeocodeResults& results, bool failed) {
-  if (failed) {
+void VLOrderProgressViewController::addressFound(
+    LatestRequest::Ticket ticket, const GeocodeResults& results,
+    const std::optional<platform::location::LocationError>& error) {
+  if (!geocodes_.settle(ticket)) return;
+  if (error) {
     current_address_.clear();
   } else if (!results.empty() && results.front() && results.front()->reGeocode) {
     current_address_ = results.front()->reGeocode->formattedAddress;
@@ -331,8 +319,7 @@ Dictionary VLOrderProgressViewController::actionForm() const {
 }
 
 void VLOrderProgressViewController::reportStep(bool arrived, const Dictionary& form) {
-  const auto refreshOnSuccess =
-      platform::bindWeak(*this, &VLOrderProgressViewController::loadDataWithDetail);
+  const auto refreshOnSuccess = bindWeak(*this, &VLOrderProgressViewController::loadDataWithDetail);
   const auto failed = [](const ReplyError& /*error*/) { NetworkFailureOverlay::show(); };
   if (arrived) {
     OrderProgressAPI::driverArrivedWithDict(form, refreshOnSuccess, failed);
@@ -344,17 +331,10 @@ void VLOrderProgressViewController::reportStep(bool arrived, const Dictionary& f
 void VLOrderProgressViewController::finishTrip() {
   if (finishing_) return;
   finishing_ = true;
-  const auto weak = weak_from_this();
-  const auto ended = [weak] {
-    if (auto self = alive(weak)) self->finishing_ = false;
-  };
+  const auto ended = bindWeak(*this, &VLOrderProgressViewController::finishEnded);
   OrderProgressAPI::finishDetailWithOrderId(
       orderId(), passenger_entity_ ? passenger_entity_->coordinate : Coordinate{}, current_address_,
-      [ended, show = platform::bindWeak(*this, &VLOrderProgressViewController::showPriceList)](
-          const BillAndOrder& completed) {
-        ended();
-        show(completed);
-      },
+      bindWeak(*this, &VLOrderProgressViewController::showPriceList),
       [ended](const ReplyError& /*error*/) {
         ended();
         NetworkFailureOverlay::show();
@@ -363,6 +343,7 @@ void VLOrderProgressViewController::finishTrip() {
 }
 
 void VLOrderProgressViewController::showPriceList(const BillAndOrder& completed) {
+  finishEnded();
   if (!completed.bill || !completed.order) return;
   completed.order->bill = completed.bill;
   moveOnFromFinished(completed.order);

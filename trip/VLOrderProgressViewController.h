@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/LatestRequest.h"
@@ -30,6 +31,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
+#include "platform/location/LocationError.h"
 #include "platform/map/MapView.h"
 #include "platform/map/MapViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -105,10 +107,13 @@ class VLOrderProgressViewController final : public platform::ui::ViewController,
   void coordinateUpdatedWithLocation(platform::map::Coordinate coordinate);
   void positionChanged(platform::map::Coordinate coordinate);
   void reverseGeocode(platform::map::Coordinate coordinate);
-  void addressFound(const GeocodeResults& results, bool failed);
+  // The answer to a reverse geocoding, which sets the address only when it is the newest.
+  void addressFound(LatestRequest::Ticket ticket, const GeocodeResults& results,
+                    const std::optional<platform::location::LocationError>& error);
   platform::Dictionary actionForm() const;
   void reportStep(bool arrived, const platform::Dictionary& form);
   void finishTrip();
+  void finishEnded() { finishing_ = false; }
   void showPriceList(const BillAndOrder& completed);
   // The order is finished: on to its price list when it carries its bill, else to the rating.
   void moveOnFromFinished(const std::shared_ptr<Order>& order);

@@ -56,11 +56,7 @@ void VLWalkerInformationView::awakeFromNib() {
   }
   map_click_observer_ = platform::NotificationCenter::defaultCenter().addObserver(
       kNotificationOrderProgressMapViewOnClick,
-      [weak = std::weak_ptr<View>(weak_from_this())](const platform::Notification&) {
-        if (auto panel = std::static_pointer_cast<VLWalkerInformationView>(weak.lock())) {
-          panel->onNotifiedMapViewOnClick();
-        }
-      });
+      [this](const platform::Notification&) { onNotifiedMapViewOnClick(); });
 }
 
 void VLWalkerInformationView::setPassengerEntity(
