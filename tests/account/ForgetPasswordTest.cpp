@@ -13,6 +13,7 @@
 #include "account/LoginVC.h"
 #include "app/ui/Utility.h"
 #include "tests/account/AccountFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace account::test {
 namespace {
@@ -24,7 +25,7 @@ using platform::ui::AlertView;
 using platform::ui::Button;
 using platform::ui::Label;
 using platform::ui::TextField;
-using platform::ui::test::CaseName;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

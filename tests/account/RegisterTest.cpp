@@ -11,6 +11,7 @@
 
 #include "platform/ui/Switch.h"
 #include "tests/account/AccountFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace account::test {
 namespace {
@@ -23,7 +24,7 @@ using platform::ui::Label;
 using platform::ui::Point;
 using platform::ui::ScrollView;
 using platform::ui::TextField;
-using platform::ui::test::CaseName;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

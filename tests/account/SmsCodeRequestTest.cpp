@@ -15,6 +15,7 @@
 #include "platform/ui/TextField.h"
 #include "tests/account/AccountFixture.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace account::test {
 namespace {
@@ -26,8 +27,8 @@ using platform::ui::Button;
 using platform::ui::ControlState;
 using platform::ui::Label;
 using platform::ui::TextField;
-using platform::ui::test::CaseName;
 using platform::ui::test::TestWindow;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

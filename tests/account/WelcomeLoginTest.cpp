@@ -21,6 +21,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/WebView.h"
 #include "tests/account/AccountFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace account::test {
 namespace {
@@ -33,7 +34,7 @@ using platform::ui::Label;
 using platform::ui::Point;
 using platform::ui::ScrollView;
 using platform::ui::TextField;
-using platform::ui::test::CaseName;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -29,13 +29,14 @@
 #include "platform/ui/Application.h"
 #include "tests/app/ScreenStandIn.h"
 #include "tests/app/ScreenStandIns.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace app::test {
 
-using platform::ui::test::CaseName;
+using support::CaseName;
 
 // Records the notifications posted under the given names, in order.
 class NotificationLog final {
@@ -55,7 +56,7 @@ class NotificationLog final {
   std::vector<platform::ObserverToken> tokens_;
 };
 
-class AppFixture : public platform::MainLoopFixture {
+class AppFixture : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     MainLoopFixture::SetUp();
@@ -139,7 +140,7 @@ class AppFixture : public platform::MainLoopFixture {
     defaults().setObject("t0k", "kAccessTokenKey");
   }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
   std::shared_ptr<VLAppDelegate> delegate_;
 };

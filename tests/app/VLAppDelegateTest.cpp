@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Window.h"
 #include "tests/app/AppFixture.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace app::test {
 namespace {
@@ -105,8 +105,8 @@ TEST_F(StartupTest, WithStoredLoginTheAutomaticLoginScreenComesFirstAndTheReport
 }
 
 TEST_F(StartupTest, ServicesAreStartedWithTheKeysOfTheSettings) {
-  platform::testing::ScopedEnvironment env;
-  platform::testing::writeBytes(folder_.path() / "settings.plist", R"(<?xml version="1.0"?>
+  support::ScopedEnvironment env;
+  support::writeBytes(folder_.path() / "settings.plist", R"(<?xml version="1.0"?>
 <plist version="1.0"><dict>
 <key>BackendAppId</key><string>app-id-from-settings-0001</string>
 <key>BackendClientKey</key><string>client-key-from-settings</string>

@@ -17,7 +17,7 @@
 #include "platform/services/HttpSession.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
-#include "tests/platform/foundation/ScopedSettings.h"
+#include "tests/support/ScopedSettings.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace platform::services {
@@ -59,7 +59,7 @@ class CloudServicesTest : public ::testing::Test {
   }
 
   standin::StandinServer server_;
-  testing::ScopedSettings settings_{{{"StorageBaseAddress", server_.baseUrl() + "storage/"},
+  support::ScopedSettings settings_{{{"StorageBaseAddress", server_.baseUrl() + "storage/"},
                                      {"AppStoreLookupAddress", server_.baseUrl() + "lookup"}}};
   std::shared_ptr<CurlTransport> transport_ = std::make_shared<CurlTransport>();
 };

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/location/Geocoder.h"
-#include "tests/platform/foundation/ScopedSettings.h"
+#include "tests/support/ScopedSettings.h"
 #include "tools/standin-server/GeocodingReplies.h"
 #include "tools/standin-server/StandinServer.h"
 
@@ -48,7 +48,7 @@ class GeocoderServiceTest : public ::testing::Test {
   }
 
   standin::StandinServer server_;
-  testing::ScopedSettings settings_{{{"GeocoderAddress", server_.baseUrl() + "geocoder/"}}};
+  support::ScopedSettings settings_{{{"GeocoderAddress", server_.baseUrl() + "geocoder/"}}};
   Geocoder geocoder_;
 };
 

@@ -25,8 +25,8 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/app/ScreenStandIn.h"
 #include "tests/app/ScreenStandIns.h"
-#include "tests/platform/foundation/ScopedSettings.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedSettings.h"
+#include "tests/support/TestFiles.h"
 #include "tools/standin-server/DispatchData.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/StandinServer.h"
@@ -95,9 +95,9 @@ class LoginResumeTest : public ::testing::Test {
     return platform::Json::parse(reply ? reply->body : "").value_or(Value())["data"]["verify_id"];
   }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   standin::StandinServer server_;
-  platform::testing::ScopedSettings settings_{{{"ServerBaseAddress", server_.baseUrl()}}};
+  support::ScopedSettings settings_{{{"ServerBaseAddress", server_.baseUrl()}}};
   std::shared_ptr<VLAppDelegate> delegate_;
 };
 

@@ -26,8 +26,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "tests/platform/foundation/ScopedSettings.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedSettings.h"
+#include "tests/support/TestFiles.h"
 #include "tools/standin-server/DispatchData.h"
 #include "tools/standin-server/StandinServer.h"
 #include "trip/TripClasses.h"
@@ -161,9 +161,9 @@ class WalletScreensTest : public ::testing::Test {
     return waitFor([] { return !UserDefaults::standard().objectForKey("verify_id").isNil(); });
   }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   standin::StandinServer server_;
-  platform::testing::ScopedSettings settings_{{{"ServerBaseAddress", server_.baseUrl()}}};
+  support::ScopedSettings settings_{{{"ServerBaseAddress", server_.baseUrl()}}};
   std::shared_ptr<VLAppDelegate> delegate_;
 };
 

@@ -8,7 +8,7 @@
 #include "app/location/VLSystemLocationManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
-#include "tests/platform/foundation/ScopedSettings.h"
+#include "tests/support/ScopedSettings.h"
 #include "tests/trip/OrderProgressFixture.h"
 #include "trip/VLAppraiseViewController.h"
 
@@ -288,7 +288,7 @@ TEST_F(OrderProgressFixture, AGeocoderAnswerAfterTheTimeOutIsDropped) {
 }
 
 TEST_F(OrderProgressFixture, AGeocoderErrorOfTheSystemManagerTimesOut) {
-  platform::testing::ScopedSettings settings({{"GeocoderAddress", "http://geocoder.example/"}});
+  support::ScopedSettings settings({{"GeocoderAddress", "http://geocoder.example/"}});
   auto geocoding = std::make_shared<platform::FakeTransport>();
   open(orderRecord(5, threeStops(2), 1));
   screen_->setLocationManager(VLSystemLocationManager::create(geocoding));

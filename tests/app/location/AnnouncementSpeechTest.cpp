@@ -11,9 +11,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/speech/SpeechSynthesisVoice.h"
 #include "platform/speech/SpeechSynthesizer.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/speech/SpoolFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ class AnnouncementSpeechTest : public ::testing::Test {
     platform::RunLoop::main().reset();
   }
 
-  platform::testing::ScopedEnvironment env_;
-  platform::testing::TempFolder folder_;
+  support::ScopedEnvironment env_;
+  support::TempFolder folder_;
   std::filesystem::path spool_ = folder_.path() / "speech";
   std::shared_ptr<BackGroundRuningUtil> reporter_;
 };

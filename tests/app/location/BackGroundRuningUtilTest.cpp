@@ -22,8 +22,8 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/app/location/LocationTestSupport.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr const char* kDetail = "walker/order-detail";
 
 // A reporter on the manual clock with a logged-in driver's session, a fake server, locating
 // allowed without a fix yet, a window for the warning overlay and a recording announcer.
-class ReportTest : public platform::MainLoopFixture {
+class ReportTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     MainLoopFixture::SetUp();
@@ -125,7 +125,7 @@ class ReportTest : public platform::MainLoopFixture {
   }
   std::shared_ptr<ProgressHUD> overlay() const { return ProgressHUD::HUDForView(root_->view()); }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
   std::shared_ptr<platform::ui::Window> window_;
   std::shared_ptr<platform::ui::ViewController> root_ = platform::ui::ViewController::create();

@@ -27,10 +27,11 @@
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace app::test {
 
@@ -38,7 +39,7 @@ using platform::location::Location;
 using platform::location::LocationError;
 using platform::location::LocationErrorCode;
 
-using platform::ui::test::CaseName;
+using support::CaseName;
 
 // What a geocoding closure received, and how often it was called.
 struct GeocodeOutcome {
@@ -92,7 +93,7 @@ class LocationNotifications final {
   platform::ObserverToken failed_;
 };
 
-class LocationManagerFixture : public platform::MainLoopFixture {
+class LocationManagerFixture : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     MainLoopFixture::SetUp();
@@ -116,10 +117,10 @@ class LocationManagerFixture : public platform::MainLoopFixture {
   // Settings with the loopback geocoding service and the extra entries (plist <key>s and values).
   void useSettings(const std::string& entries) {
     const auto settings = folder_.path() / "settings.plist";
-    platform::testing::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
+    support::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>GeocoderAddress</key><string>http://127.0.0.1:9/</string>)" +
-                                                entries + "</dict></plist>");
+                                      entries + "</dict></plist>");
     env_.set("VARLO_SETTINGS_FILE", settings.string());
     platform::Bundle::reload();
   }
@@ -133,8 +134,8 @@ class LocationManagerFixture : public platform::MainLoopFixture {
     return platform::ui::AlertView::visibleAlerts();
   }
 
-  platform::testing::TempFolder folder_;
-  platform::testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
   platform::location::LocationSource& source_ = platform::location::LocationSource::shared();
   std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
 };

@@ -13,7 +13,7 @@
 #include "platform/speech/RecordingSpeechSynthesizer.h"
 #include "platform/speech/SpeechUtterance.h"
 #include "tests/app/location/LocationTestSupport.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class TXSoundPlayerTest : public ::testing::Test {
     return shared;
   }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   std::vector<std::shared_ptr<RecordingSpeechSynthesizer>> made_;
 };
 
@@ -82,7 +82,7 @@ class StoredSettingsTest : public TXSoundPlayerTest,
 
 TEST_P(StoredSettingsTest, AReadableFileIsTakenAsItStands) {
   const StoredCase& c = GetParam();
-  platform::testing::writeBytes(soundSet(), c.file);
+  support::writeBytes(soundSet(), c.file);
 
   const auto shared = player();
   shared->play("您有新的订单");
@@ -93,7 +93,7 @@ TEST_P(StoredSettingsTest, AReadableFileIsTakenAsItStands) {
   ASSERT_EQ(made_.size(), 1u);
   EXPECT_FLOAT_EQ(made_[0]->utterances().at(0).volume, c.volume);
   EXPECT_FLOAT_EQ(made_[0]->utterances().at(0).pitchMultiplier, c.pitch);
-  EXPECT_EQ(platform::testing::readBytes(soundSet()) == c.file, !c.rewritten);
+  EXPECT_EQ(support::readBytes(soundSet()) == c.file, !c.rewritten);
 }
 
 std::string plist(const std::string& body) {

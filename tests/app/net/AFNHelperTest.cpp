@@ -9,8 +9,8 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/Image.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/ScopedSettings.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/ScopedSettings.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string setting(std::string_view key) {
   return platform::Bundle::setting(key).text();
 }
 
-class AFNHelperTest : public platform::MainLoopFixture {
+class AFNHelperTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     MainLoopFixture::SetUp();
@@ -194,7 +194,7 @@ class RequestTimeoutTest : public AFNHelperTest,
                            public ::testing::WithParamInterface<TimeoutCase> {};
 
 TEST_P(RequestTimeoutTest, ARequestTakesItsTimeOutFromTheSettingsAndAnUploadKeepsItsOwn) {
-  const platform::testing::ScopedSettings settings({{"RequestTimeoutSeconds", GetParam().setting}});
+  const support::ScopedSettings settings({{"RequestTimeoutSeconds", GetParam().setting}});
   Dictionary form;
   post("walker/order-detail", &form);
   AFNHelper::initWithRequestMethod("POST")->getDataFromPath(

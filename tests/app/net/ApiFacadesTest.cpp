@@ -25,8 +25,8 @@
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -277,7 +277,7 @@ std::vector<FacadeCase> facadeCases() {
 }
 
 // A logged-in driver, the fake transport behind AFNHelper and user defaults in a temporary folder.
-class ApiFacadesTest : public platform::MainLoopFixture {
+class ApiFacadesTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     MainLoopFixture::SetUp();
@@ -306,7 +306,7 @@ class ApiFacadesTest : public platform::MainLoopFixture {
     return fields;
   }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
   Received received_;
 };

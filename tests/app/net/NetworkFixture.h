@@ -22,13 +22,13 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace app::test {
 
-class NetworkFixture : public platform::MainLoopFixture {
+class NetworkFixture : public support::MainLoopFixture {
  protected:
   static constexpr const char* kLookupAddress = "https://store.example/lookup";
   static constexpr const char* kStorageAddress = "https://files.example/";
@@ -66,10 +66,10 @@ class NetworkFixture : public platform::MainLoopFixture {
       return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" + entries +
              "</dict></plist>";
     };
-    platform::testing::writeBytes(
+    support::writeBytes(
         folder_.path() / "Info.plist",
         plist("<key>CFBundleShortVersionString</key><string>" + version + "</string>"));
-    platform::testing::writeBytes(
+    support::writeBytes(
         folder_.path() / "Settings.plist",
         plist(std::string("<key>AppStoreLookupAddress</key><string>") + kLookupAddress +
               "</string><key>StorageBaseAddress</key><string>" + kStorageAddress +
@@ -94,8 +94,8 @@ class NetworkFixture : public platform::MainLoopFixture {
     return found;
   }
 
-  platform::testing::TempFolder folder_;
-  platform::testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
   std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
   std::shared_ptr<platform::ui::Window> window_;
 };

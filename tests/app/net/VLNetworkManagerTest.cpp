@@ -10,6 +10,7 @@
 #include "platform/net/Reachability.h"
 #include "tests/app/net/NetworkFixture.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace app::test {
 namespace {
@@ -22,7 +23,7 @@ using platform::TransportError;
 using platform::Value;
 using platform::ui::AlertView;
 using platform::ui::ProgressHUD;
-using platform::ui::test::CaseName;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -454,9 +455,8 @@ TEST_F(PipelineTest, ALoginKeepsThePasswordOnlyInTheCredentialStore) {
   EXPECT_EQ(outcome_.successes, 1);
   EXPECT_EQ(defaults().stringForKey("account_name"), "13900000000");
   EXPECT_EQ(defaults().stringForKey("password"), "pa55word");
-  const std::string defaultsFile = platform::testing::readBytes(folder_.path() / "defaults.plist");
-  const std::string credentials =
-      platform::testing::readBytes(folder_.path() / "credentials.plist");
+  const std::string defaultsFile = support::readBytes(folder_.path() / "defaults.plist");
+  const std::string credentials = support::readBytes(folder_.path() / "credentials.plist");
   EXPECT_NE(defaultsFile.find("13900000000"), std::string::npos) << "written to disk";
   EXPECT_EQ(defaultsFile.find("pa55word"), std::string::npos);
   EXPECT_EQ(defaultsFile.find("tok-123"), std::string::npos);

@@ -21,15 +21,16 @@
 #include "platform/foundation/Directories.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/FakeTransport.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace app::store::test {
 
-using platform::ui::test::CaseName;
+using support::CaseName;
 
-class StoreFixture : public platform::MainLoopFixture {
+class StoreFixture : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     MainLoopFixture::SetUp();
@@ -66,7 +67,7 @@ class StoreFixture : public platform::MainLoopFixture {
     return columns;
   }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
 };
 

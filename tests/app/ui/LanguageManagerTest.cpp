@@ -10,10 +10,11 @@
 #include "app/ui/EnglishContent.h"
 #include "platform/foundation/Bundle.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
-using platform::ui::test::CaseName;
+using support::CaseName;
 
 struct RowCase {
   std::string name;

@@ -12,8 +12,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using platform::ui::Application;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class UtilityTest : public platform::MainLoopFixture {
+class UtilityTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     MainLoopFixture::SetUp();
@@ -96,10 +96,10 @@ TEST_F(UtilityTest, RunsTheBackgroundWorkThenTheMainWorkOnTheMainThread) {
 }
 
 TEST(DirectoryTest, EnsuresAFolderUnlessAFileStandsInTheWay) {
-  platform::testing::TempFolder folder;
+  support::TempFolder folder;
   const auto nested = folder.path() / "a" / "b";
   const auto file = folder.path() / "file";
-  platform::testing::writeBytes(file, "x");
+  support::writeBytes(file, "x");
 
   EXPECT_TRUE(Utility::ensureExistsOfDirectory(folder.path().string()));
   EXPECT_TRUE(Utility::ensureExistsOfDirectory(nested.string()));

@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "tests/platform/device/ScreenFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::device {
 namespace {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Online", "network on", command::Network{true}},
         ParseCase{"Show", "show", command::Show{}}, ParseCase{"Help", "help", command::Help{}},
         ParseCase{"Quit", "quit\r", command::Quit{}}),
-    ui::test::CaseName());
+    support::CaseName());
 
 class ParseNothingTest : public ::testing::TestWithParam<const char*> {};
 
@@ -133,7 +134,7 @@ TEST_P(TapTest, TapsTheButton) {
 INSTANTIATE_TEST_SUITE_P(Targets, TapTest,
                          ::testing::Values(TapCase{"ByOutletName", "change"},
                                            TapCase{"ByTitle", "Change"}),
-                         ui::test::CaseName());
+                         support::CaseName());
 
 TEST_F(PerformTest, TapPrefersTheOutletNameToATitle) {
   int named = 0;
@@ -219,7 +220,7 @@ TEST_P(AlertTest, TapsTheButtonOfTheAlertInFront) {
 INSTANTIATE_TEST_SUITE_P(Buttons, AlertTest,
                          ::testing::Values(AlertCase{"ByTitle", "OK", 1},
                                            AlertCase{"ByNumber", "0", 0}),
-                         ui::test::CaseName());
+                         support::CaseName());
 
 TEST_F(PerformTest, AnAlertTakesEveryTapWhileItIsUp) {
   int taps = 0;

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/location/LocationSource.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform::device {
 namespace {
@@ -20,7 +20,7 @@ class LocationPermissionStoreTest : public ::testing::Test {
   void SetUp() override { LocationSource::shared().reset(); }
   void TearDown() override { LocationSource::shared().reset(); }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   LocationPermissionStore store_{folder_.path() / "permission"};
 };
 

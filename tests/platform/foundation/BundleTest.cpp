@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/foundation/StringsTable.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform {
 namespace {
 
+using support::writeBytes;
 using ::testing::ElementsAre;
-using testing::writeBytes;
 
 class BundleTest : public ::testing::Test {
  protected:
@@ -24,8 +24,8 @@ class BundleTest : public ::testing::Test {
     Bundle::reload();
   }
 
-  testing::TempFolder folder_;
-  testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
 };
 
 // ---- settings and info ----

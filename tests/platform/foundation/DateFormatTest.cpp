@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/foundation/TimeZone.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace platform {
 namespace {
@@ -142,7 +142,7 @@ TEST(DateFormat, FormatGivesNothingForADateBeyondTheYears1To9999) {
 
 class EnvironmentZone : public DeviceZone {
  protected:
-  testing::ScopedEnvironment env_;
+  support::ScopedEnvironment env_;
 };
 
 TEST_F(EnvironmentZone, FollowsTzUntilADefaultIsSet) {

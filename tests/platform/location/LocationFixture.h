@@ -14,7 +14,7 @@
 
 #include "platform/location/LocationManager.h"
 #include "platform/location/LocationSource.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::location {
 
@@ -37,7 +37,7 @@ class RecordingDelegate final : public LocationManagerDelegate {
   std::vector<AuthorizationStatus> statuses;
 };
 
-class LocationFixture : public MainLoopFixture {
+class LocationFixture : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     MainLoopFixture::SetUp();

@@ -9,6 +9,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/TextField.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"CancelButton", "取消", {"确定"}, "取消", 0},
                       TapCase{"FirstOtherAfterCancel", "取消", {"确定"}, "确定", 1},
                       TapCase{"SecondOther", "暂不", {"去设置", "更多"}, "更多", 2}),
-    test::CaseName());
+    support::CaseName());
 
 TEST_F(AlertViewTest, ButtonNumberingFollowsThePlatform) {
   auto withCancel = AlertView::create("", "", {}, "忽略此版本", {"访问 Store"});

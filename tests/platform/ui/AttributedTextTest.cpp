@@ -8,11 +8,12 @@
 #include "UiTestSupport.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Utf16Range.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
 
-using test::CaseName;
+using support::CaseName;
 
 std::vector<std::string> texts(const AttributedText& text) {
   std::vector<std::string> pieces;

@@ -8,6 +8,7 @@
 
 #include "platform/ui/Label.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{100, 40}, {100, 80}, {280, 20}},
             {{{0, 0}, {0, 20, 100, 40}}, {{0, 1}, {200, 0, 100, 80}}, {{0, 2}, {0, 90, 280, 20}}},
             {300, 110}}),
-    test::CaseName());
+    support::CaseName());
 
 TEST_F(CollectionViewTest, HeadersComeFromTheDataSourceWhereTheLayoutSizesThem) {
   grid->setHeaderReferenceSize({0, 40});

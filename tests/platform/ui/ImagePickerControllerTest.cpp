@@ -11,6 +11,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/Image.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"Camera", ImagePickerSourceType::Camera, false},
                       SourceCase{"SavedPhotosAlbum", ImagePickerSourceType::SavedPhotosAlbum,
                                  true}),
-    test::CaseName());
+    support::CaseName());
 
 }  // namespace
 }  // namespace platform::ui

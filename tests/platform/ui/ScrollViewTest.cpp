@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Timer.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"BeforeTheStart", {}, {-5, -50}, {0, 0}},
                       DragCase{"IntoTheInsets", {20, 0, 30, 0}, {0, -50}, {0, -20}},
                       DragCase{"PastTheBottomInset", {20, 0, 30, 0}, {0, 1000}, {0, 330}}),
-    test::CaseName());
+    support::CaseName());
 
 TEST_F(ScrollViewTest, NothingMovesWhileScrollingIsOff) {
   scroll_->setScrollEnabled(false);

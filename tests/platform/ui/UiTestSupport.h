@@ -24,14 +24,6 @@ class TestWindow final : public View {
   explicit TestWindow(Rect frame) : View(frame) {}
 };
 
-// Names the cases of a parameterised test after their `name` member.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
-    return tested.param.name;
-  }
-};
-
 // Puts the main run loop on a manual clock; drops what is left in it afterwards.
 class ManualRunLoop {
  public:

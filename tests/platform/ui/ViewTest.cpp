@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {45, 10, 20, 30}},
         AutoresizeCase{
             "ZeroParts", FlexibleLeftMargin | FlexibleWidth, {0, 0, 0, 10}, {50, 0, 50, 10}}),
-    test::CaseName());
+    support::CaseName());
 
 // ---- Hierarchy
 
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"NewViewBelow",
                   [](View& p, auto, auto b, auto) { p.insertSubviewBelow(named("d"), b); },
                   "adbc"}),
-    test::CaseName());
+    support::CaseName());
 
 TEST(ViewHierarchyTest, SearchesAreDepthFirstAndIncludeTheViewItself) {
   auto root = named("root");
@@ -359,7 +360,7 @@ TEST_P(ViewAnimationTest, EndStateAtOnceCompletionAfterDelayAndDuration) {
 INSTANTIATE_TEST_SUITE_P(Timings, ViewAnimationTest,
                          ::testing::Values(AnimationCase{"Plain", 0.35, 0},
                                            AnimationCase{"Delayed", 1.0, 0.5}),
-                         test::CaseName());
+                         support::CaseName());
 
 TEST(ViewTransitionTest, ChangesAtOnceAndCompletesAfterTheDuration) {
   ManualRunLoop loop;
