@@ -315,7 +315,6 @@ INSTANTIATE_TEST_SUITE_P(Widths, LocationButtonTest,
                          app::test::CaseName());
 
 TEST(LocationCellTest, ANewTitleReplacesTheButtonAndItsButtonPostsTheClick) {
-  platform::ui::test::ManualRunLoop run;
   app::test::NotificationLog clicks({kNotificationCityPickerDidClick});
   auto cell = VLProfileCityLocationCell::create(platform::ui::TableViewCellStyle::Default,
                                                 VLProfileCityLocationCell::kReuseIdentifier);

@@ -29,7 +29,6 @@
 #include "platform/ui/Application.h"
 #include "tests/app/ScreenStandIn.h"
 #include "tests/app/ScreenStandIns.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/MainLoopFixture.h"
 #include "tests/support/TestFiles.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/ui/WebView.h"
-#include "tests/platform/ui/UiTestSupport.h"
 
 namespace {
 

@@ -27,7 +27,6 @@
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/MainLoopFixture.h"
 #include "tests/support/ScopedEnvironment.h"

@@ -9,7 +9,6 @@
 
 #include "platform/net/Reachability.h"
 #include "tests/app/net/NetworkFixture.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 
 namespace app::test {

@@ -13,7 +13,6 @@
 #include "platform/services/CloudStorageClient.h"
 #include "platform/ui/ImageCodec.h"
 #include "tests/app/net/NetworkFixture.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 
 namespace app::test {

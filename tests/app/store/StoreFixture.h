@@ -21,7 +21,6 @@
 #include "platform/foundation/Directories.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/FakeTransport.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/MainLoopFixture.h"
 #include "tests/support/TestFiles.h"

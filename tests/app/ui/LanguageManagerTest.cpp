@@ -9,7 +9,6 @@
 #include "app/ui/ChineseSimplifiedContent.h"
 #include "app/ui/EnglishContent.h"
 #include "platform/foundation/Bundle.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 
 namespace {

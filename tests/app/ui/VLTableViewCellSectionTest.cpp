@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/ui/VLTableViewCellItem.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 
 namespace {

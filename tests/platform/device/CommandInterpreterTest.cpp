@@ -162,7 +162,7 @@ TEST_F(PerformTest, TapFailsOnWhatCannotBeTapped) {
 TEST_F(PerformTest, TapOnATextInACellSelectsItsRow) {
   auto source = std::make_shared<test::ListSource>(std::vector<std::string>{"北京", "上海"});
   addTable(source);
-  loop_.loop().runUntilIdle();  // the table loads at its first layout pass
+  loop_.runUntilIdle();  // the table loads at its first layout pass
   EXPECT_EQ(CommandInterpreter::perform(command::Tap{"上海"}), "");
   EXPECT_THAT(source->selected, ElementsAre(IndexPath::forRow(1, 0)));
 }
@@ -310,11 +310,6 @@ TEST_F(PerformTest, PickAndCancelAnswerThePresentedImagePicker) {
 
 class DeviceSettingsTest : public PerformTest {
  protected:
-  void TearDown() override {
-    source_.reset();
-    OfflineSwitch::set(false);
-    PerformTest::TearDown();
-  }
   location::LocationSource& source_ = location::LocationSource::shared();
 };
 
@@ -356,10 +351,10 @@ TEST_F(DeviceSettingsTest, GpxDrivesTheDeviceAlongTheTrack) {
   EXPECT_THAT(CommandInterpreter::perform(command::Replay{"missing.gpx"}),
               HasSubstr("cannot replay"));
   EXPECT_EQ(CommandInterpreter::perform(command::Replay{file.string(), 2}), "");
-  loop_.loop().runFor(0.4);
+  loop_.runFor(0.4);
   ASSERT_TRUE(source_.lastLocation().has_value());
   EXPECT_EQ(source_.lastLocation()->coordinate(), (map::Coordinate{31.2304, 121.4737}));
-  loop_.loop().runFor(0.2);  // a second apart on the track, half a second at twice the pace
+  loop_.runFor(0.2);  // a second apart on the track, half a second at twice the pace
   EXPECT_EQ(source_.lastLocation()->coordinate(), (map::Coordinate{31.1942, 121.3203}));
   std::filesystem::remove(file);
 }

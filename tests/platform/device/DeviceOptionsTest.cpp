@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 
 namespace platform::device {

@@ -17,9 +17,6 @@ using location::LocationSource;
 
 class LocationPermissionStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { LocationSource::shared().reset(); }
-  void TearDown() override { LocationSource::shared().reset(); }
-
   support::TempFolder folder_;
   LocationPermissionStore store_{folder_.path() / "permission"};
 };

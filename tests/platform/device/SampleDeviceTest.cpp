@@ -10,7 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 
 namespace platform::device {

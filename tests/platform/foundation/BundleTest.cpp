@@ -18,12 +18,6 @@ using ::testing::ElementsAre;
 
 class BundleTest : public ::testing::Test {
  protected:
-  void SetUp() override { Bundle::reload(); }
-  void TearDown() override {
-    Bundle::setPreferredLanguages({});
-    Bundle::reload();
-  }
-
   support::TempFolder folder_;
   support::ScopedEnvironment env_;
 };
@@ -88,7 +82,7 @@ class LocalizedTables : public BundleTest {
     writeBytes(table("zh-Hans"), "/* 中文 */\n\"OK\" = \"好\";\n");
     writeBytes(table("broken"), "\"OK\" = \"Broken\"\n");  // no semicolon
     env_.set("VARLO_RESOURCES_DIR", folder_.path().string());
-    BundleTest::SetUp();
+    Bundle::reload();
   }
 
   std::filesystem::path table(const std::string& language) const {

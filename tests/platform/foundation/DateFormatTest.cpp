@@ -13,10 +13,7 @@
 namespace platform {
 namespace {
 
-class DeviceZone : public ::testing::Test {
- protected:
-  void TearDown() override { TimeZone::resetDefault(); }
-};
+class DeviceZone : public ::testing::Test {};
 
 // ---- parsing and formatting in a zone ----
 

@@ -23,8 +23,6 @@ using ::testing::Not;
 
 class UserDefaultsTest : public ::testing::Test {
  protected:
-  void TearDown() override { UserDefaults::resetStandard(); }
-
   // In a folder that does not exist yet: synchronize makes it.
   UserDefaults::Paths paths() const {
     return {folder_.path() / "Preferences" / "defaults.plist",

@@ -34,14 +34,7 @@ constexpr const char* kTwoPlacemarks = R"({"placemarks": [
 
 class GeocoderTest : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    useAddress("https://geocoder.test/v1/");
-  }
-  void TearDown() override {
-    MainLoopFixture::TearDown();
-    Bundle::reload();
-  }
+  void SetUp() override { useAddress("https://geocoder.test/v1/"); }
 
   void useAddress(const std::string& address) {
     const auto settings = folder_.path() / "settings.plist";

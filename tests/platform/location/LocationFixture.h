@@ -39,15 +39,7 @@ class RecordingDelegate final : public LocationManagerDelegate {
 
 class LocationFixture : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    source_.reset();
-    manager_.setDelegate(delegate_);
-  }
-  void TearDown() override {
-    source_.reset();
-    MainLoopFixture::TearDown();
-  }
+  void SetUp() override { manager_.setDelegate(delegate_); }
 
   // Locating allowed, as after the user said yes.
   void allow() { source_.setAuthorization(AuthorizationStatus::AuthorizedAlways); }

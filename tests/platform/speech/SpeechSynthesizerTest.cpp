@@ -119,13 +119,11 @@ TEST_F(SpeechSynthesizerTest, UtterancesOfSeveralSynthesizersShareOneLine) {
 }
 
 TEST_F(SpeechSynthesizerTest, EachUtteranceHandedOverBecomesTheCaption) {
-  SpeechCaption::reset();
   synthesizer_->speakUtterance(utterance("出发地,人民广场"));
   EXPECT_EQ(SpeechCaption::text(), "出发地,人民广场") << "at once, before it is spoken";
   synthesizer_->speakUtterance(utterance("b"));
   EXPECT_EQ(SpeechCaption::text(), "b");
   loop_.runUntilIdle();
-  SpeechCaption::reset();
 }
 
 TEST_F(SpeechSynthesizerTest, StopCancelsTheCurrentUtteranceAndDropsTheQueuedOnes) {

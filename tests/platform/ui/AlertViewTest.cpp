@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "platform/ui/TextField.h"
 #include "tests/support/CaseName.h"
 
@@ -41,13 +40,6 @@ class RecordingDelegate final : public AlertViewDelegate {
 
 class AlertViewTest : public ::testing::Test {
  protected:
-  // Alerts a failed test left on screen would leak into the next one.
-  void TearDown() override {
-    for (const auto& alert : AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-    }
-  }
-
   std::shared_ptr<RecordingDelegate> delegate_ = std::make_shared<RecordingDelegate>();
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Utf16Range.h"
 #include "tests/support/CaseName.h"

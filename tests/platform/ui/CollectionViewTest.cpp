@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "platform/ui/Label.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::ui {
 namespace {
@@ -74,7 +74,7 @@ class GridScreen final : public CollectionViewDataSource, public CollectionViewD
   std::vector<std::string> log;
 };
 
-class CollectionViewTest : public testing::Test {
+class CollectionViewTest : public support::MainLoopFixture {
  protected:
   // The profile's certificate grid: two columns of square items in a view 320 wide.
   CollectionViewTest() {
@@ -90,7 +90,6 @@ class CollectionViewTest : public testing::Test {
     view->setDelegate(screen);
   }
 
-  test::ManualRunLoop loop;
   std::shared_ptr<GridScreen> screen = std::make_shared<GridScreen>();
   std::shared_ptr<CollectionViewFlowLayout> grid = CollectionViewFlowLayout::create();
   std::shared_ptr<CollectionView> view = CollectionView::create({0, 0, 320, 320}, grid);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "UiTestSupport.h"
 #include "tests/support/CaseName.h"
 
 namespace platform::ui {

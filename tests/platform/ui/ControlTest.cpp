@@ -10,7 +10,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 
 namespace platform::ui {

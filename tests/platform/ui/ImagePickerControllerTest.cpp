@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "platform/ui/Image.h"
 #include "tests/support/CaseName.h"
 
@@ -43,10 +42,7 @@ class ImagePickerControllerTest : public ::testing::Test {
     picker_->setDelegate(page_);
     presenter_->presentViewController(picker_, true);
   }
-  void TearDown() override {
-    Picker::resetSourceTypes();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   std::filesystem::path writeFile(const std::string& name, const Bytes& bytes) {
     std::filesystem::create_directories(folder_);
@@ -151,10 +147,7 @@ struct SourceCase {
   bool availableByDefault;
 };
 
-class ImagePickerSourceTest : public ::testing::TestWithParam<SourceCase> {
- protected:
-  void TearDown() override { Picker::resetSourceTypes(); }
-};
+class ImagePickerSourceTest : public ::testing::TestWithParam<SourceCase> {};
 
 TEST_P(ImagePickerSourceTest, AvailabilityIsSettableAndReset) {
   const SourceCase& c = GetParam();

@@ -23,7 +23,6 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/ViewKindRegistry.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestFiles.h"

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::ui {
 namespace {
@@ -104,7 +105,7 @@ std::vector<IndexPath> rowsOf(std::int64_t first, std::int64_t end) {
 }
 
 // 440 points high: ten rows of 44 fill it.
-class TableViewTest : public testing::Test {
+class TableViewTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     table->registerCellFactory("cell", [this] {
@@ -120,7 +121,6 @@ class TableViewTest : public testing::Test {
         table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
   }
 
-  test::ManualRunLoop loop;
   std::shared_ptr<ListScreen> screen = std::make_shared<ListScreen>();
   std::shared_ptr<TableView> table = TableView::create({0, 0, 320, 440});
   int made = 0;
@@ -220,7 +220,7 @@ TEST_F(TableViewTest, LoadsAtItsFirstLayoutPassInAWindow) {
   window->addSubview(table);
   EXPECT_TRUE(screen->asked.empty());
 
-  loop.loop().runUntilIdle();
+  loop_.runUntilIdle();
 
   EXPECT_EQ(screen->asked, rowsOf(0, 10));
   EXPECT_EQ(table->visibleCells().size(), 10u);
