@@ -171,10 +171,6 @@ std::weak_ptr<OrderProgressVC> OrderProgressVC::weakSelf() {
   return std::static_pointer_cast<OrderProgressVC>(shared_from_this());
 }
 
-std::shared_ptr<VLBaseLocationManager> OrderProgressVC::locationManager() const {
-  return location_manager_ ? location_manager_ : VLBaseLocationManager::sharedInstance();
-}
-
 void OrderProgressVC::setOrder(std::shared_ptr<Order> order) {
   if (order) order_ = std::move(order);
 }
@@ -269,8 +265,7 @@ void OrderProgressVC::mapInit() {
 }
 
 void OrderProgressVC::updateWalkerCoordinate() {
-  const auto manager = locationManager();
-  if (!manager) return;
+  const auto manager = VLBaseLocationManager::sharedInstance();
   manager->startUpdatingLocation();
   if (auto here = manager->currentLocation()) walker_coordinate_ = here->coordinate();
 }
@@ -795,9 +790,7 @@ void OrderProgressVC::reverseGeocodeWalker() {
   geocode_timeout_ = Timer::singleShot(replyTimeout(), RunLoopMode::Common, [weak, request] {
     if (auto self = weak.lock()) self->geocodeTimedOut(request);
   });
-  const auto manager = locationManager();
-  if (!manager) return;
-  manager->reGeocodeWithCoordinate(
+  VLBaseLocationManager::sharedInstance()->reGeocodeWithCoordinate(
       walker_coordinate_,
       [weak, request](GeocodeResults results, std::optional<platform::location::LocationError>) {
         if (auto self = weak.lock()) self->geocodeArrived(request, results);

@@ -75,11 +75,6 @@ class OrderProgressVC final : public BaseVC,
   const std::shared_ptr<Order>& order() const { return order_; }
   void setOrder(std::shared_ptr<Order> order) override;
 
-  // The location manager the screen asks; the shared one unless another is set (tests).
-  void setLocationManager(std::shared_ptr<VLBaseLocationManager> manager) {
-    location_manager_ = std::move(manager);
-  }
-
   // ---- State, for the device and tests
   // The order's status when the view loaded and whenever the screen is shown: states from a
   // poll or a push are measured against it.
@@ -141,7 +136,6 @@ class OrderProgressVC final : public BaseVC,
   OrderProgressVC() = default;
 
   std::weak_ptr<OrderProgressVC> weakSelf();
-  std::shared_ptr<VLBaseLocationManager> locationManager() const;
 
   // Set-up
   void styleViews();
@@ -224,7 +218,6 @@ class OrderProgressVC final : public BaseVC,
   std::weak_ptr<platform::ui::TableView> stopsTableView_;
 
   std::shared_ptr<Order> order_ = std::make_shared<Order>();
-  std::shared_ptr<VLBaseLocationManager> location_manager_;
   platform::ScopedTimer order_detail_timer_;
   platform::ObserverToken status_observer_;
   std::int64_t state_now_ = 0;

@@ -12,6 +12,7 @@
 #include "account/FormFields.h"
 #include "account/LoginVC.h"
 #include "app/ui/Utility.h"
+#include "platform/ui/AlertView.h"
 #include "tests/account/AccountFixture.h"
 #include "tests/support/CaseName.h"
 

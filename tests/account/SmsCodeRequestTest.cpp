@@ -46,10 +46,6 @@ class SmsCodeRequestTest : public AccountFixture {
     }
     request_->showIdleState();
   }
-  void TearDown() override {
-    platform::Bundle::setPreferredLanguages({});
-    AccountFixture::TearDown();
-  }
 
   std::string title() const { return button_->titleForState(ControlState::Normal); }
   // The countdown as the driver sees it: the label's text, or the button's title when hidden.

@@ -1,6 +1,6 @@
-// AppFixture: a test of the application's delegate on a clean device: the main run loop on a
-// manual clock, user defaults in a temporary folder, the device in Shanghai time, a fake server
-// transport, fresh service stand-ins and default start-up hooks, and a new application.
+// AppFixture: a test of the application's delegate on a clean device (the test environment): the
+// main run loop on a manual clock, the device in Shanghai time, a fake server transport and
+// stand-ins for the screens of other folders.
 //
 //   TEST_F(AppFixture, Launches) { launch(); EXPECT_EQ(rootIdentifier(), "homeVC"); }
 #pragma once
@@ -14,80 +14,36 @@
 #include <utility>
 #include <vector>
 
-#include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
 #include "app/net/AFNHelper.h"
 #include "platform/foundation/DateFormat.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/TimeZone.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/FakeTransport.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/BackendService.h"
-#include "platform/speech/AudioSession.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "tests/app/ScreenStandIn.h"
 #include "tests/app/ScreenStandIns.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/MainLoopFixture.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace app::test {
 
 using support::CaseName;
-
-// Records the notifications posted under the given names, in order.
-class NotificationLog final {
- public:
-  explicit NotificationLog(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-      tokens_.push_back(platform::NotificationCenter::defaultCenter().addObserver(
-          name, [this](const platform::Notification& n) { posted.push_back(n); }));
-    }
-  }
-  NotificationLog(const NotificationLog&) = delete;
-  NotificationLog& operator=(const NotificationLog&) = delete;
-
-  std::vector<platform::Notification> posted;
-
- private:
-  std::vector<platform::ObserverToken> tokens_;
-};
+using support::NotificationLog;
 
 class AppFixture : public support::MainLoopFixture {
  protected:
   void SetUp() override {
-    MainLoopFixture::SetUp();
     platform::TimeZone::setDefault("Asia/Shanghai");
-    reopenDefaults();
-    platform::ui::Application::shared().reset();
     AFNHelper::setTransport(transport_);
-    StartupSeams::reset();
-    platform::services::BackendService::shared().reset();
-    platform::services::Analytics::shared().reset();
-    platform::speech::AudioSession::sharedInstance().reset();
     registerScreenStandIns();
-  }
-  void TearDown() override {
-    for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-    }
-    delegate_.reset();
-    platform::ui::Application::shared().reset();
-    StartupSeams::reset();
-    AFNHelper::setTransport(nullptr);
-    platform::UserDefaults::resetStandard();
-    platform::TimeZone::resetDefault();
-    MainLoopFixture::TearDown();
   }
 
   platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
   // User defaults read afresh from the test's files, as the next run of the process reads them.
-  void reopenDefaults() {
-    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
-  }
+  static void reopenDefaults() { support::TestEnvironment::current().reopenDefaults(); }
 
   // A new delegate launched as the system would, with the options.
   const std::shared_ptr<VLAppDelegate>& launch(const platform::Dictionary& options = {}) {
@@ -139,7 +95,6 @@ class AppFixture : public support::MainLoopFixture {
     defaults().setObject("t0k", "kAccessTokenKey");
   }
 
-  support::TempFolder folder_;
   std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
   std::shared_ptr<VLAppDelegate> delegate_;
 };

@@ -1,6 +1,5 @@
 // SessionFixture: a test of the login, the session and the routing on a clean device (AppFixture)
-// whose data folder, local database included, is the test's own; the network is up unless the
-// test says otherwise, and the location report starts afresh.
+// whose network is up unless the test says otherwise.
 //
 //   TEST_F(SessionFixture, LogsIn) {
 //     launchLoggedOut();
@@ -18,10 +17,6 @@
 
 #include "app/LoginUtil.h"
 #include "app/OrderStatusSwitchManager.h"
-#include "app/location/BackGroundRuningUtil.h"
-#include "app/store/VLCityManager.h"
-#include "app/store/VLSQLiteManager.h"
-#include "platform/foundation/Directories.h"
 #include "platform/foundation/Json.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/NavigationController.h"
@@ -33,19 +28,10 @@ class SessionFixture : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    platform::Directories::setRoot(folder_.path());
     platform::Reachability::shared().setProbe([this] { return network_; });
-    BackGroundRuningUtil::resetSharedManager();
   }
-  void TearDown() override {
-    loop_.runUntilIdle();
-    BackGroundRuningUtil::resetSharedManager();
-    VLCityManager::reset();
-    VLSQLiteManager::reset();
-    platform::Reachability::shared().setProbe({});
-    AppFixture::TearDown();
-    platform::Directories::setRoot({});
-  }
+  // The cache's background rewrites end before the data folder goes.
+  void TearDown() override { loop_.runUntilIdle(); }
 
   // Launches with no stored login: the welcome screen at the root.
   void launchLoggedOut() {

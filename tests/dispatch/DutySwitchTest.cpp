@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/location/BackGroundRuningUtil.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
 #include "tests/dispatch/ListeningFixture.h"
@@ -72,7 +73,7 @@ TEST_F(DutySwitchTest, ARefusedCheckLeavesTheSwitchOffWithTheNetworkAlertWhileTh
   EXPECT_EQ(requestsTo(kPoll), 1U);
   answer(kPoll, succeeded(Dictionary{{"orders", List{orderJson(7, 60)}}}));
   EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
-  EXPECT_EQ(speech_->utterances().size(), 1U);
+  EXPECT_EQ(speech_.utterances().size(), 1U);
 }
 
 TEST_F(DutySwitchTest, ACheckReplyWithoutDataCountsAsARefusal) {

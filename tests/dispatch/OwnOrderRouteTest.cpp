@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/location/BackGroundRuningUtil.h"
 #include "tests/dispatch/ListeningFixture.h"
 
 namespace dispatch::test {

@@ -9,6 +9,7 @@
 #include "app/location/VLAMapLocationManager.h"
 #include "app/location/VLBaseLocationManager.h"
 #include "app/location/VLSystemLocationManager.h"
+#include "app/model/CurrentLocationSource.h"
 #include "app/net/AFNHelper.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/net/VLQNCloudManager.h"
@@ -103,6 +104,7 @@ void TestEnvironment::restoreGlobals() {
   VLBaseLocationManager::overrideSharedInstance(nullptr);
   VLSystemLocationManager::resetSharedManager();
   VLAMapLocationManager::resetSharedManager();
+  CurrentLocationSource::install({});
   AFNHelper::setTransport(nullptr);
   VLNetworkManager::sessionManager().setTransport(nullptr);
   VLQNCloudManager::setTransport(nullptr);

@@ -218,19 +218,20 @@ TEST_P(FinishTest, CompletesTheOrderOnlyAtTheLastStop) {
   const FinishCase& c = GetParam();
   open(orderRecord(5, c.stops, 1));
   answerDetail(orderRecord(5, c.stops, 1));
-  location_->here = {31.1942, 121.3203};
+  const platform::map::Coordinate here{31.1942, 121.3203};
+  location_->current = platform::location::Location(here);
   named<Button>("walkFinishedBtn")->tap();
 
-  EXPECT_EQ(location_->asked, std::vector<platform::map::Coordinate>{location_->here});
+  EXPECT_EQ(location_->asked(), std::vector<platform::map::Coordinate>{here});
   const auto shown = overlay();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->labelText(), "请求中...");
   switch (c.geocoder) {
     case Geocoder::Address:
-      location_->answer({"上海市虹桥站", "elsewhere"});
+      location_->answer(0, {"上海市虹桥站", "elsewhere"});
       break;
     case Geocoder::Empty:
-      location_->answer({});
+      location_->answer(0, {});
       break;
     case Geocoder::None:
       loop_.runFor(kReplyTimeout);
@@ -275,7 +276,7 @@ TEST_F(OrderProgressFixture, OfflineTheFinishShowsTheNetworkAlertOnly) {
   ASSERT_EQ(alerts().size(), 1U);
   EXPECT_EQ(alerts()[0]->title(), "网路状态");
   EXPECT_EQ(overlay(), nullptr);
-  EXPECT_THAT(location_->asked, IsEmpty());
+  EXPECT_THAT(location_->asked(), IsEmpty());
 }
 
 TEST_F(OrderProgressFixture, AGeocoderAnswerAfterTheTimeOutIsDropped) {
@@ -283,7 +284,7 @@ TEST_F(OrderProgressFixture, AGeocoderAnswerAfterTheTimeOutIsDropped) {
   answerDetail(orderRecord(5, threeStops(2), 1));
   named<Button>("walkFinishedBtn")->tap();
   loop_.runFor(kReplyTimeout);
-  location_->answer({"上海市虹桥站"});
+  location_->answer(0, {"上海市虹桥站"});
   EXPECT_EQ(requestsTo(kCompleted), 0U);
 }
 
@@ -291,7 +292,7 @@ TEST_F(OrderProgressFixture, AGeocoderErrorOfTheSystemManagerTimesOut) {
   support::ScopedSettings settings({{"GeocoderAddress", "http://geocoder.example/"}});
   auto geocoding = std::make_shared<platform::FakeTransport>();
   open(orderRecord(5, threeStops(2), 1));
-  screen_->setLocationManager(VLSystemLocationManager::create(geocoding));
+  VLBaseLocationManager::overrideSharedInstance(VLSystemLocationManager::create(geocoding));
   answerDetail(orderRecord(5, threeStops(2), 1));
   named<Button>("walkFinishedBtn")->tap();
   ASSERT_EQ(geocoding->requests().size(), 1U);

@@ -1,5 +1,5 @@
 // TripFixture: a test of the trip screens in the launched application (SessionFixture) of a
-// logged-in driver: the trip's classes registered, a scripted location manager in use, image
+// logged-in driver: the trip's classes registered, a fake location manager in use, image
 // downloads through a fake transport of their own, the server's requests through the
 // application's fake transport.
 //
@@ -18,11 +18,11 @@
 
 #include "app/location/VLBaseLocationManager.h"
 #include "platform/foundation/Json.h"
-#include "platform/services/ImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/app/SessionFixture.h"
-#include "tests/trip/ScriptedLocationManager.h"
+#include "tests/support/FakeImages.h"
+#include "tests/support/FakeLocationManager.h"
 #include "trip/TripClasses.h"
 
 namespace trip::test {
@@ -43,14 +43,8 @@ class TripFixture : public app::test::SessionFixture {
     SessionFixture::SetUp();
     TripClasses::registerAll();
     VLBaseLocationManager::overrideSharedInstance(locations_);
-    platform::services::ImageLoader::shared().setTransport(images_);
     launchLoggedOut();
     storeSession();
-  }
-  void TearDown() override {
-    SessionFixture::TearDown();
-    platform::services::ImageLoader::shared().reset();
-    VLBaseLocationManager::overrideSharedInstance(nullptr);
   }
 
   // The screen as the root of a new navigation stack, on screen.
@@ -106,8 +100,8 @@ class TripFixture : public app::test::SessionFixture {
     return nullptr;
   }
 
-  std::shared_ptr<ScriptedLocationManager> locations_ = ScriptedLocationManager::create();
-  std::shared_ptr<platform::FakeTransport> images_ = std::make_shared<platform::FakeTransport>();
+  std::shared_ptr<support::FakeLocationManager> locations_ = support::FakeLocationManager::create();
+  std::shared_ptr<platform::FakeTransport> images_ = support::fakeImages();
 };
 
 }  // namespace trip::test

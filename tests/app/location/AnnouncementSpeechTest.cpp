@@ -31,17 +31,7 @@ class AnnouncementSpeechTest : public ::testing::Test {
   void SetUp() override {
     env_.set("VARLO_SPEECH_SPOOL", spool_.string());
     env_.unset("VARLO_AUDIO");
-    platform::Directories::setRoot(folder_.path());
-    platform::UserDefaults::resetStandard();
-    TXSoundPlayer::resetSoundPlayerInstance();
     reporter_ = BackGroundRuningUtil::create();
-  }
-  void TearDown() override {
-    reporter_.reset();
-    TXSoundPlayer::resetSoundPlayerInstance();
-    platform::Directories::setRoot({});
-    platform::UserDefaults::resetStandard();
-    platform::RunLoop::main().reset();
   }
 
   support::ScopedEnvironment env_;

@@ -1,8 +1,7 @@
 // LocationTestSupport: the fixture of the location-manager tests and a recorder of the location
-// notifications. The fixture runs the main loop on a manual clock with a fresh LocationSource,
-// user defaults in a temporary folder, a fresh application (system version, opened addresses)
-// and settings whose geocoding service is on the loopback address, so no geocoding request can
-// leave the machine; geocoders under test use a FakeTransport.
+// notifications. The fixture runs the main loop on a manual clock with settings whose geocoding
+// service is on the loopback address, so no geocoding request can leave the machine; geocoders
+// under test use a FakeTransport.
 //
 //   TEST_F(LocationManagerTest, Posts) {
 //     LocationNotifications posted;
@@ -94,24 +93,7 @@ class LocationNotifications final {
 
 class LocationManagerFixture : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    useSettings("");
-    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
-    platform::ui::Application::shared().reset();
-    source_.reset();
-  }
-  void TearDown() override {
-    for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-    }
-    source_.reset();
-    platform::ui::Application::shared().reset();
-    platform::UserDefaults::resetStandard();
-    MainLoopFixture::TearDown();
-    platform::Bundle::reload();
-  }
+  void SetUp() override { useSettings(""); }
 
   // Settings with the loopback geocoding service and the extra entries (plist <key>s and values).
   void useSettings(const std::string& entries) {

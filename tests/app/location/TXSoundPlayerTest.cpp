@@ -21,18 +21,9 @@ using platform::Dictionary;
 using platform::Value;
 using platform::speech::RecordingSpeechSynthesizer;
 
-// A fresh documents folder and a player whose every synthesizer is a new recording one.
+// A player whose every synthesizer is a new recording one.
 class TXSoundPlayerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::Directories::setRoot(folder_.path());
-    TXSoundPlayer::resetSoundPlayerInstance();
-  }
-  void TearDown() override {
-    TXSoundPlayer::resetSoundPlayerInstance();
-    platform::Directories::setRoot({});
-  }
-
   static std::filesystem::path soundSet() {
     return platform::Directories::documents() / "SoundSet.plist";
   }
@@ -46,7 +37,6 @@ class TXSoundPlayerTest : public ::testing::Test {
     return shared;
   }
 
-  support::TempFolder folder_;
   std::vector<std::shared_ptr<RecordingSpeechSynthesizer>> made_;
 };
 

@@ -25,14 +25,7 @@ std::string setting(std::string_view key) {
 
 class AFNHelperTest : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    AFNHelper::setTransport(transport_);
-  }
-  void TearDown() override {
-    AFNHelper::setTransport(nullptr);
-    MainLoopFixture::TearDown();
-  }
+  void SetUp() override { AFNHelper::setTransport(transport_); }
 
   // Sends a POST and records what its block receives.
   void post(std::string_view path, Dictionary* form) {

@@ -276,25 +276,16 @@ std::vector<FacadeCase> facadeCases() {
   };
 }
 
-// A logged-in driver, the fake transport behind AFNHelper and user defaults in a temporary folder.
+// A logged-in driver and the fake transport behind AFNHelper.
 class ApiFacadesTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
-    MainLoopFixture::SetUp();
-    UserDefaults::resetStandard(UserDefaults::Paths{folder_.path() / "defaults.plist",
-                                                    folder_.path() / "credentials.plist"});
     UserDefaults& defaults = UserDefaults::standard();
     defaults.setInteger(42, "walker_id");
     defaults.setObject("tok-1", "kAccessTokenKey");
     defaults.setInteger(3, "type");
     defaults.setInteger(77, "verify_id");
     AFNHelper::setTransport(transport_);
-  }
-
-  void TearDown() override {
-    AFNHelper::setTransport(nullptr);
-    UserDefaults::resetStandard();
-    MainLoopFixture::TearDown();
   }
 
   // The fields of a request as sent, in order.
@@ -306,7 +297,6 @@ class ApiFacadesTest : public support::MainLoopFixture {
     return fields;
   }
 
-  support::TempFolder folder_;
   std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
   Received received_;
 };
@@ -597,10 +587,6 @@ class RatingOverlayTest : public ApiFacadesTest {
   void SetUp() override {
     ApiFacadesTest::SetUp();
     platform::ui::Application::shared().setDelegate(std::make_shared<Host>(events_));
-  }
-  void TearDown() override {
-    platform::ui::Application::shared().setDelegate(nullptr);
-    ApiFacadesTest::TearDown();
   }
 
   void submit() {

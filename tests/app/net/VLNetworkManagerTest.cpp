@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "platform/net/Reachability.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
 #include "tests/app/net/NetworkFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace app::test {
 namespace {
@@ -33,13 +37,6 @@ class NetworkStatusTest : public NetworkFixture {
   void SetUp() override {
     NetworkFixture::SetUp();
     Reachability::shared().setProbe([this] { return status_; });
-  }
-  void TearDown() override {
-    // Before the run loop is emptied, so that the next start schedules a new timer.
-    Reachability::shared().stopMonitoring();
-    Reachability::shared().setStatusChangeBlock({});
-    Reachability::shared().setProbe({});
-    NetworkFixture::TearDown();
   }
 
   // Starts the monitor and lets its first report arrive.
@@ -454,8 +451,9 @@ TEST_F(PipelineTest, ALoginKeepsThePasswordOnlyInTheCredentialStore) {
   EXPECT_EQ(outcome_.successes, 1);
   EXPECT_EQ(defaults().stringForKey("account_name"), "13900000000");
   EXPECT_EQ(defaults().stringForKey("password"), "pa55word");
-  const std::string defaultsFile = support::readBytes(folder_.path() / "defaults.plist");
-  const std::string credentials = support::readBytes(folder_.path() / "credentials.plist");
+  const auto& data = support::TestEnvironment::current().folder();
+  const std::string defaultsFile = support::readBytes(data / "defaults.plist");
+  const std::string credentials = support::readBytes(data / "credentials.plist");
   EXPECT_NE(defaultsFile.find("13900000000"), std::string::npos) << "written to disk";
   EXPECT_EQ(defaultsFile.find("pa55word"), std::string::npos);
   EXPECT_EQ(defaultsFile.find("tok-123"), std::string::npos);

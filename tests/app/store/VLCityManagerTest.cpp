@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/store/DbFile.h"
+#include "app/store/VLSQLiteManager.h"
+#include "platform/foundation/UserDefaults.h"
 #include "tests/app/store/StoreFixture.h"
 
 namespace app::store::test {

@@ -96,11 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageChoiceTest,
                                            ChoiceCase{"NoLanguage", {}, false}),
                          CaseName());
 
-class PreferredLanguageTest : public ::testing::Test {
- protected:
-  // Back to the default list.
-  void TearDown() override { platform::Bundle::setPreferredLanguages({}); }
-};
+class PreferredLanguageTest : public ::testing::Test {};
 
 TEST_F(PreferredLanguageTest, EveryCallFollowsTheCurrentPreferredLanguage) {
   platform::Bundle::setPreferredLanguages({"zh-Hans-CN"});

@@ -23,18 +23,9 @@ using ::testing::IsEmpty;
 
 class UtilityTest : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    Application::shared().reset();
-    window_ = platform::ui::Window::create();  // after the reset, which forgets every window
-    window_->setRootViewController(platform::ui::ViewController::create());
-  }
-  void TearDown() override {
-    Application::shared().reset();
-    MainLoopFixture::TearDown();
-  }
+  void SetUp() override { window_->setRootViewController(platform::ui::ViewController::create()); }
 
-  std::shared_ptr<platform::ui::Window> window_;
+  std::shared_ptr<platform::ui::Window> window_ = platform::ui::Window::create();
 };
 
 TEST_F(UtilityTest, OpensOnlyAnAddressThePlatformCanOpen) {

@@ -10,11 +10,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "tests/support/FakeImages.h"
 #include "tests/support/MainLoopFixture.h"
 
 namespace platform::services {
 namespace {
 
+using support::pictureBytes;
 using ui::Image;
 using ui::ImageView;
 
@@ -23,22 +25,8 @@ constexpr const char* kOtherPhoto = "http://storage.test/DEF";
 
 class ImageLoaderTest : public support::MainLoopFixture {
  protected:
-  void SetUp() override { loader_.setTransport(transport_); }
-
-  // A PNG of a picture of that size.
-  static Value pictureBytes(double width) {
-    return Value(Image::create({width, 10}, ui::Color::black())->pngData());
-  }
-
-  // Answers the latest request for the address and lets its completions run.
   void answer(const std::string& address, Value reply) {
-    for (std::size_t i = transport_->requests().size(); i-- > 0;) {
-      if (transport_->requests()[i].url == address && !transport_->requests()[i].answered) {
-        transport_->reply(i, std::move(reply));
-        break;
-      }
-    }
-    loop_.runUntilIdle();
+    support::answerImage(*transport_, address, std::move(reply));
   }
 
   // Records what each load's completion received: the picture's width, 0 for none.
@@ -48,8 +36,8 @@ class ImageLoaderTest : public support::MainLoopFixture {
     };
   }
 
-  std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
   ImageLoader loader_;
+  std::shared_ptr<FakeTransport> transport_ = support::fakeImages(loader_);
   std::shared_ptr<ImageView> view_ = ImageView::create();
 };
 
