@@ -36,8 +36,6 @@ struct UploadLog {
 // The storage and store clients, on the real transport, against the stand-in server.
 class CloudServicesTest : public ::testing::Test {
  protected:
-  void TearDown() override { RunLoop::main().reset(); }
-
   std::shared_ptr<UploadLog> upload(Bytes data, const std::string& token) {
     auto log = std::make_shared<UploadLog>();
     CloudStorageClient(transport_)

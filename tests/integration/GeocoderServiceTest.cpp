@@ -25,8 +25,6 @@ struct Outcome {
 // The geocoder, on the real transport, against the stand-in server's geocoding paths.
 class GeocoderServiceTest : public ::testing::Test {
  protected:
-  void TearDown() override { RunLoop::main().reset(); }
-
   Geocoder::Completion record(std::shared_ptr<Outcome> outcome) {
     return [outcome](std::vector<Placemark> placemarks, std::optional<LocationError> error) {
       *outcome = {true, std::move(placemarks), std::move(error)};
