@@ -25,6 +25,7 @@
 #include "platform/ui/Window.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/FakeImages.h"
+#include "tests/support/Replies.h"
 
 namespace account::test {
 
@@ -56,8 +57,7 @@ class AccountScreenFixture : public app::test::AppFixture {
   void cacheCities(const platform::List& locales) {
     VLCityManager::sharedManager().loadServerAllCity();
     answer("walker/locale-list",
-           platform::Json::write(platform::Dictionary{
-               {"success", 1}, {"data", platform::Dictionary{{"locales", locales}}}}));
+           support::json(support::success(platform::Dictionary{{"locales", locales}})));
   }
   // The car types as the server's "walker/walker-types" gives them, now in the cache (asked
   // for by a logged-in driver).
@@ -65,8 +65,7 @@ class AccountScreenFixture : public app::test::AppFixture {
     storeSession();
     VLCityManager::sharedManager().loadServerAllWalkerType();
     answer("walker/walker-types",
-           platform::Json::write(platform::Dictionary{
-               {"success", 1}, {"data", platform::Dictionary{{"walker_types", types}}}}));
+           support::json(support::success(platform::Dictionary{{"walker_types", types}})));
   }
 
   // The text overlay in front of the window's root view; empty when none is shown.

@@ -21,6 +21,7 @@
 #include "platform/net/Reachability.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/Replies.h"
 
 namespace app::test {
 
@@ -63,10 +64,8 @@ class SessionFixture : public AppFixture {
   // A successful login reply with the orders.
   static std::string loginReply(platform::List orders,
                                 platform::Dictionary walker = walkerRecord()) {
-    return platform::Json::write(platform::Dictionary{
-        {"success", 1},
-        {"data",
-         platform::Dictionary{{"walker", std::move(walker)}, {"orders", std::move(orders)}}}});
+    return support::json(support::success(
+        platform::Dictionary{{"walker", std::move(walker)}, {"orders", std::move(orders)}}));
   }
   static platform::Dictionary order(int id, int orderType, int status, std::string createdAt) {
     return {{"id", id},

@@ -36,6 +36,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/support/FakeImages.h"
 #include "tests/support/RecordedSpeech.h"
+#include "tests/support/Replies.h"
 
 namespace dispatch::test {
 
@@ -83,16 +84,11 @@ class ListeningFixture : public app::test::AppFixture {
         screen()->view()->viewNamed("receivedOrderTableView"));
   }
 
-  // ---- Replies
-  static std::string json(const Value& value) { return platform::Json::write(value); }
+  // ---- Replies, as the bodies the server sends
   static std::string succeeded(Value data = Value()) {
-    Dictionary reply{{"success", 1}};
-    if (!data.isAbsent()) reply.set("data", std::move(data));
-    return json(reply);
+    return support::json(support::success(std::move(data)));
   }
-  static std::string refused(int code) {
-    return json(Dictionary{{"success", 0}, {"error_code", code}});
-  }
+  static std::string refused(int code) { return support::json(support::refusal(code)); }
   // A freight order offered to every driver, started `age` seconds ago.
   Dictionary orderJson(std::int64_t id, double age) const {
     return {{"order_id", id},

@@ -26,10 +26,6 @@ constexpr const char* kTerminated = "walker/order-terminated";
 // No shorter than a request's own time-out.
 constexpr platform::TimeInterval kReplyTimeout = 60.0;
 
-Dictionary refusal(int code) {
-  return {{"success", 0}, {"error_code", code}};
-}
-
 // ---- Start
 
 // None: the request has not ended when the time-out is up; Unanswered: it ended without a reply.

@@ -33,6 +33,7 @@
 #include "platform/ui/WebView.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/support/FakeLocationManager.h"
+#include "tests/support/Replies.h"
 #include "trip/OrderProgressVC.h"
 #include "trip/TripClasses.h"
 
@@ -41,6 +42,8 @@ namespace trip::test {
 using platform::Dictionary;
 using platform::List;
 using platform::Value;
+using support::refusal;
+using support::success;
 
 // ---- Orders as the server sends them: order 101 with three stops unless said otherwise
 inline Dictionary stop(std::string start, std::string destination, int status,
@@ -155,16 +158,13 @@ class OrderProgressFixture : public app::test::SessionFixture {
 
   // ---- The server
   void answerDetail(const Dictionary& order) {
-    answerLatest("walker/order-detail",
-                 Dictionary{{"success", 1}, {"data", Dictionary{{"order", order}}}});
+    answerLatest("walker/order-detail", support::success(Dictionary{{"order", order}}));
   }
   void answerLatest(std::string_view path, Value reply) {
     transport_->reply(transport_->indexOf(path), std::move(reply));
     loop_.runUntilIdle();
   }
-  void refuseLatest(std::string_view path, int code) {
-    answerLatest(path, Dictionary{{"success", 0}, {"error_code", code}});
-  }
+  void refuseLatest(std::string_view path, int code) { answerLatest(path, support::refusal(code)); }
   std::size_t pending(std::string_view path) const {
     std::size_t count = 0;
     for (const auto& request : transport_->requests()) {

@@ -25,7 +25,7 @@ constexpr const char* kAddress = "上海市黄浦区人民广场";
 
 // The detail of order 88 in that status.
 Value detailInStatus(int status) {
-  return successWith(
+  return success(
       Dictionary{{"order", Dictionary{{"id", 88}, {"order_type", 10}, {"status", status}}}});
 }
 

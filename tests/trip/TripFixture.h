@@ -23,19 +23,15 @@
 #include "tests/app/SessionFixture.h"
 #include "tests/support/FakeImages.h"
 #include "tests/support/FakeLocationManager.h"
+#include "tests/support/Replies.h"
 #include "trip/TripClasses.h"
 
 namespace trip::test {
 
 using app::test::CaseName;
 
-// A reply of the dispatch server: a success with that "data", or a refusal with that code.
-inline platform::Value successWith(platform::Dictionary data) {
-  return platform::Dictionary{{"success", 1}, {"data", std::move(data)}};
-}
-inline platform::Value refusal(int code) {
-  return platform::Dictionary{{"success", 0}, {"error_code", code}};
-}
+using support::refusal;
+using support::success;
 
 class TripFixture : public app::test::SessionFixture {
  protected:

@@ -62,7 +62,7 @@ class ProgressScreenTest : public TripFixture {
           List{Value(std::make_shared<platform::location::Location>(at))}}});
   }
   void answerDetail(Dictionary fields) {
-    answerJson("walker/order-detail", successWith({{"order", std::move(fields)}}));
+    answerJson("walker/order-detail", success(Dictionary{{"order", std::move(fields)}}));
   }
   std::string markerImage(const std::shared_ptr<platform::map::Annotation>& annotation) const {
     const auto view = screen_->mapView()->viewForAnnotation(annotation);
@@ -244,7 +244,7 @@ TEST_F(ProgressScreenTest, TheCompletionShowsThePriceListOfTheBilledOrder) {
   EXPECT_EQ(requestsTo("walker/taxi-completed"), 1U) << "none while the first awaits its end";
 
   answerJson("walker/taxi-completed",
-             successWith({{"bill", Dictionary{{"total", 30}}}, {"order", Dictionary{{"id", 57}}}}));
+             success(Dictionary{{"bill", Dictionary{{"total", 30}}}, {"order", Dictionary{{"id", 57}}}}));
 
   auto prices =
       std::dynamic_pointer_cast<VLOrderPriceListViewController>(navigation()->topViewController());
@@ -259,7 +259,7 @@ TEST_F(ProgressScreenTest, TheCompletionShowsThePriceListOfTheBilledOrder) {
 TEST_F(ProgressScreenTest, ACompletionWithoutBillOrOrderShowsNothingAndTheButtonWorksAgain) {
   open(5);
   tapDone();
-  answerJson("walker/taxi-completed", successWith({{"order", Dictionary{{"id", 57}}}}));
+  answerJson("walker/taxi-completed", success(Dictionary{{"order", Dictionary{{"id", 57}}}}));
   EXPECT_EQ(navigation()->topViewController(), screen_);
 
   loop_.runFor(1.5);
@@ -292,7 +292,7 @@ TEST_P(FinishedOrderTest, TheRefreshThatFindsTheOrderFinishedMovesTheDriverOn) {
   if (GetParam().completion == Completion::Lost) {
     failTransfer("walker/taxi-completed");
   } else {
-    answerJson("walker/taxi-completed", successWith({{"order", Dictionary{{"id", 57}}}}));
+    answerJson("walker/taxi-completed", success(Dictionary{{"order", Dictionary{{"id", 57}}}}));
   }
   EXPECT_EQ(navigation()->topViewController(), screen_) << "nothing until the server tells";
 
@@ -338,8 +338,8 @@ TEST_P(BothLandTest, OnlyTheFirstToLandMovesTheDriverOn) {
   Dictionary finished = orderFields(6);
   finished.set("bill", Dictionary{{"total", 30}});
   const auto completion = [this] {
-    answerJson("walker/taxi-completed", successWith({{"bill", Dictionary{{"total", 30}}},
-                                                     {"order", Dictionary{{"id", 57}}}}));
+    answerJson("walker/taxi-completed",
+               success(Dictionary{{"bill", Dictionary{{"total", 30}}}, {"order", Dictionary{{"id", 57}}}}));
   };
   if (completionFirst) completion();
   answerDetail(finished);  // the refresh sent when the screen showed

@@ -21,6 +21,7 @@
 #include "tests/app/location/LocationTestSupport.h"
 #include "tests/support/MainLoopFixture.h"
 #include "tests/support/RecordedSpeech.h"
+#include "tests/support/Replies.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ class ReportTest : public support::MainLoopFixture {
   static Value detailReply(Value order) {
     Dictionary data;
     if (!order.isAbsent()) data.set("order", std::move(order));
-    return Dictionary{{"success", 1}, {"data", data}};
+    return support::success(data);
   }
   std::shared_ptr<ProgressHUD> overlay() const { return ProgressHUD::HUDForView(root_->view()); }
 
