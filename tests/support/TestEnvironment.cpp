@@ -3,19 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/StartupSeams.h"
-#include "app/location/BackGroundRuningUtil.h"
-#include "app/location/TXSoundPlayer.h"
-#include "app/location/VLAMapLocationManager.h"
-#include "app/location/VLBaseLocationManager.h"
-#include "app/location/VLSystemLocationManager.h"
-#include "app/model/CurrentLocationSource.h"
-#include "app/net/AFNHelper.h"
-#include "app/net/VLNetworkManager.h"
-#include "app/net/VLQNCloudManager.h"
-#include "app/store/SqliteConnection.h"
-#include "app/store/VLCityManager.h"
-#include "app/store/VLSQLiteManager.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Directories.h"
 #include "platform/foundation/RunLoop.h"
@@ -34,6 +21,22 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/Screen.h"
+
+#if VARLO_TEST_APPLICATION
+#include "app/StartupSeams.h"
+#include "app/location/BackGroundRuningUtil.h"
+#include "app/location/TXSoundPlayer.h"
+#include "app/location/VLAMapLocationManager.h"
+#include "app/location/VLBaseLocationManager.h"
+#include "app/location/VLSystemLocationManager.h"
+#include "app/model/CurrentLocationSource.h"
+#include "app/net/AFNHelper.h"
+#include "app/net/VLNetworkManager.h"
+#include "app/net/VLQNCloudManager.h"
+#include "app/store/SqliteConnection.h"
+#include "app/store/VLCityManager.h"
+#include "app/store/VLSQLiteManager.h"
+#endif
 
 namespace support {
 
@@ -89,7 +92,8 @@ std::shared_ptr<platform::ManualClock> TestEnvironment::useManualClock(platform:
 }
 
 // The application's objects go first, while the platform they stand on is still as the test
-// left it; the run loop goes last, dropping whatever their ends posted. Nothing here runs a
+// left it; the run loop goes last, dropping whatever their ends posted. The platform's own test
+// programs do not link the application, so its part is left out there. Nothing here runs a
 // closure the test left behind: tasks, loads and answers are dropped, not run. Alerts are taken
 // down as a tap on their cancel button would, telling a delegate that is still there.
 void TestEnvironment::restoreGlobals() {
@@ -97,6 +101,7 @@ void TestEnvironment::restoreGlobals() {
     alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
   }
 
+#if VARLO_TEST_APPLICATION
   // ---- The application
   StartupSeams::reset();
   BackGroundRuningUtil::resetSharedManager();
@@ -111,6 +116,7 @@ void TestEnvironment::restoreGlobals() {
   VLCityManager::reset();
   VLSQLiteManager::reset();
   SqliteConnection::setBusyTimeout(SqliteConnection::kBusyTimeout);
+#endif
 
   // ---- The platform
   platform::ui::Application::shared().reset();
