@@ -131,7 +131,7 @@ TEST_F(ForgetPasswordTest, SendsTheTypedFieldsAndTheStoredCodeId) {
   defaults().setObject(42, "verify_id");
   fill("13900000000", "1234", "654321", "654321");
   send();
-  const platform::Dictionary& form = sentForm(kPath);
+  const platform::Dictionary& form = sent(kPath);
   EXPECT_THAT(form.keys(), ElementsAre("phone", "password", "verify_code", "verify_id", "version"));
   EXPECT_EQ(form["phone"], Value("13900000000"));
   EXPECT_EQ(form["password"], Value("654321"));
@@ -142,7 +142,7 @@ TEST_F(ForgetPasswordTest, SendsTheTypedFieldsAndTheStoredCodeId) {
 TEST_F(ForgetPasswordTest, WithoutAStoredCodeIdTheFormLeavesItOut) {
   fill("13900000000", "1234", "654321", "654321");
   send();
-  EXPECT_FALSE(sentForm(kPath).contains("verify_id"));
+  EXPECT_FALSE(sent(kPath).contains("verify_id"));
 }
 
 // ---- The reply: the overlay always goes; the alert tells the outcome.
@@ -244,7 +244,7 @@ TEST_F(ForgetPasswordTest, AReplyAfterTheScreenWentOnlyTakesTheOverlayDown) {
 TEST_F(ForgetPasswordTest, TheGetCodeButtonAsksForACodeToTheTypedNumber) {
   field("txtPhoneNumber")->setText("13900000000");
   named<Button>(*screen_, "btnIdentifyingCode")->tap();
-  EXPECT_EQ(sentForm("walker/message-verify")["phone"], Value("13900000000"));
+  EXPECT_EQ(sent("walker/message-verify")["phone"], Value("13900000000"));
   EXPECT_EQ(screen_->smsCode()->counter(), 60);
 }
 

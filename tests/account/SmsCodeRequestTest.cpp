@@ -164,7 +164,7 @@ TEST_F(SmsCodeRequestTest, SendsTheTypedNumberAndEndsEditing) {
   requestCode();
 
   EXPECT_FALSE(phone_->isFirstResponder());
-  const platform::Dictionary& form = sentForm(kPath);
+  const platform::Dictionary& form = sent(kPath);
   EXPECT_EQ(form["phone"], Value("13700000000"));
   EXPECT_TRUE(form["token"].isAbsent()) << "no token before the first login";
 }
@@ -178,7 +178,7 @@ TEST_F(SmsCodeRequestTest, ALoggedInDriverSendsHisStoredNumberAndToken) {
 
   wallet->getIdentifyingCode();
 
-  const platform::Dictionary& form = sentForm(kPath);
+  const platform::Dictionary& form = sent(kPath);
   EXPECT_EQ(form["phone"], Value("13800000000"));
   EXPECT_EQ(form["token"], Value("t0k"));
 }

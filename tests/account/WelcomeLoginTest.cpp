@@ -157,7 +157,7 @@ TEST_P(LoginOrderTest, TestsTheNetworkThenThePhoneThenThePassword) {
     return;
   }
   EXPECT_EQ(loadingTitle(), "LOGIN");
-  const platform::Dictionary& form = sentForm("walker/login");
+  const platform::Dictionary& form = sent("walker/login");
   EXPECT_EQ(form["phone"], Value(tested.phone));
   EXPECT_EQ(form["password"], Value(tested.password));
   EXPECT_EQ(form["device_type"], Value("ios"));

@@ -17,6 +17,7 @@
 #include "app/VLAppDelegate.h"
 #include "app/net/AFNHelper.h"
 #include "platform/foundation/DateFormat.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/TimeZone.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/FakeTransport.h"
@@ -82,12 +83,22 @@ class AppFixture : public support::MainLoopFixture {
     transport_->replyText(transport_->indexOf(path), body);
     loop_.runUntilIdle();
   }
-  std::size_t requestsTo(std::string_view path) const {
-    std::size_t count = 0;
-    for (const auto& request : transport_->requests()) {
-      if (request.url.ends_with(path)) ++count;
+  void answerJson(std::string_view path, const platform::Value& reply) {
+    answer(path, platform::Json::write(reply));
+  }
+  // The indices of the requests to the path, oldest first.
+  std::vector<std::size_t> indicesOf(std::string_view path) const {
+    std::vector<std::size_t> found;
+    const auto& requests = transport_->requests();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      if (requests[i].url.ends_with(path)) found.push_back(i);
     }
-    return count;
+    return found;
+  }
+  std::size_t requestsTo(std::string_view path) const { return indicesOf(path).size(); }
+  // The form of the latest request to the path.
+  const platform::Dictionary& sent(std::string_view path) const {
+    return transport_->requests().at(transport_->indexOf(path)).form;
   }
 
   void storeSession() {

@@ -162,14 +162,6 @@ class ListeningFixture : public app::test::AppFixture {
         payload(code, clock_->now(), std::move(content)));
     loop_.runUntilIdle();
   }
-  // The indices of the requests sent to the path, oldest first.
-  std::vector<std::size_t> indicesOf(std::string_view path) const {
-    std::vector<std::size_t> found;
-    for (std::size_t i = 0; i < transport_->requests().size(); ++i) {
-      if (transport_->requests()[i].url.ends_with(path)) found.push_back(i);
-    }
-    return found;
-  }
   void reply(std::size_t index, std::string_view body) {
     transport_->replyText(index, body);
     loop_.runUntilIdle();

@@ -48,29 +48,12 @@ class TripFixture : public app::test::SessionFixture {
     delegate_->setNavigationControllerRootViewController(screen);
   }
 
-  // Answers the latest request to the path with the JSON value.
-  void answerJson(std::string_view path, const platform::Value& reply) {
-    answer(path, platform::Json::write(reply));
-  }
   // The latest request to the path ended without a reply.
   void failTransfer(std::string_view path) {
     transport_->fail(
         transport_->indexOf(path),
         platform::TransportError{.kind = platform::TransportError::Kind::Status, .status = 502});
     loop_.runUntilIdle();
-  }
-  // The indices of the requests to the path, oldest first.
-  std::vector<std::size_t> requestsOf(std::string_view path) const {
-    std::vector<std::size_t> found;
-    const auto& requests = transport_->requests();
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-      if (requests[i].url.ends_with(path)) found.push_back(i);
-    }
-    return found;
-  }
-  // The form of the latest request to the path.
-  const platform::Dictionary& sent(std::string_view path) const {
-    return transport_->requests().at(transport_->indexOf(path)).form;
   }
 
   // The storyboard scenes of the main navigation stack, bottom first ("" for a screen of none).

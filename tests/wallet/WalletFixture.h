@@ -55,14 +55,6 @@ class WalletFixture : public app::test::AppFixture {
     return std::dynamic_pointer_cast<Screen>(screen.presentedViewController());
   }
 
-  void answerJson(std::string_view path, const platform::Value& reply) {
-    answer(path, platform::Json::write(reply));
-  }
-  // The latest request to the path; fails the test when there is none.
-  const platform::FakeTransport::Request& requestTo(std::string_view path) const {
-    return transport_->requests().at(transport_->indexOf(path));
-  }
-
   // The alert in front; null when none is shown.
   static std::shared_ptr<platform::ui::AlertView> frontAlert() {
     const auto alerts = platform::ui::AlertView::visibleAlerts();
