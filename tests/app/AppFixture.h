@@ -22,17 +22,19 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/Application.h"
-#include "tests/app/ScreenStandIn.h"
-#include "tests/app/ScreenStandIns.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/MainLoopFixture.h"
 #include "tests/support/NotificationLog.h"
+#include "tests/support/ScreenStandIn.h"
+#include "tests/support/ScreenStandIns.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace app::test {
 
 using support::CaseName;
 using support::NotificationLog;
+using support::registerScreenStandIns;
+using support::ScreenStandIn;
 
 class AppFixture : public support::MainLoopFixture {
  protected:

@@ -89,7 +89,7 @@ TEST_P(LaunchRouteTest, TheOrderScreenBecomesTheRootForItsCodes) {
     return;
   }
   ASSERT_EQ(rootIdentifier(), "orderProgressVC");
-  auto screen = std::static_pointer_cast<app::test::ScreenStandIn>(rootScreen());
+  auto screen = std::static_pointer_cast<support::ScreenStandIn>(rootScreen());
   ASSERT_NE(screen->order(), nullptr);
   EXPECT_EQ(screen->order()->order_id(), Value(77));
   EXPECT_EQ(delegate_->window()->rootViewController(), delegate_->mainNavigationController());

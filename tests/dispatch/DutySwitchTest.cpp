@@ -333,7 +333,7 @@ TEST_F(NotApprovedTest, CancelStaysAndConfirmOpensTheProfile) {
   ASSERT_NE(frontAlert(), nullptr);
   ASSERT_TRUE(frontAlert()->tapButton("确定"));
   const auto profile =
-      std::dynamic_pointer_cast<app::test::ScreenStandIn>(navigation()->topViewController());
+      std::dynamic_pointer_cast<support::ScreenStandIn>(navigation()->topViewController());
   ASSERT_NE(profile, nullptr);
   EXPECT_EQ(profile->identifier(), "VLProfileViewController");
   EXPECT_EQ(requestsTo(kCheck), 0U);

@@ -247,7 +247,7 @@ TEST_F(OrderPollTest, AScreenNoLongerInTheWindowStopsItsPollAndGoes) {
   answerPoll({});
   std::weak_ptr<ListeningOrderVC> old = screen();
   // Another screen becomes the root without the listening screen's knowledge.
-  OrderStatusSwitchManager::setToRootVC(app::test::ScreenStandIn::create("elsewhere"), nullptr);
+  OrderStatusSwitchManager::setToRootVC(support::ScreenStandIn::create("elsewhere"), nullptr);
   const std::size_t polls = requestsTo(kPoll);
 
   loop_.runFor(ListeningOrderVC::kPollInterval);
@@ -258,7 +258,7 @@ TEST_F(OrderPollTest, AScreenNoLongerInTheWindowStopsItsPollAndGoes) {
 TEST_F(OrderPollTest, ScreensPushedOverTheListeningScreenLeaveThePollRunning) {
   openOnDuty();
   answerPoll({});
-  navigation()->pushViewController(app::test::ScreenStandIn::create("profile"), false);
+  navigation()->pushViewController(support::ScreenStandIn::create("profile"), false);
   const std::size_t polls = requestsTo(kPoll);
   loop_.runFor(ListeningOrderVC::kPollInterval);
   EXPECT_EQ(requestsTo(kPoll), polls + 1);
@@ -302,8 +302,7 @@ class LateReplyTest : public MenuFixture, public ::testing::WithParamInterface<L
         break;
       case PollEnd::ReplacedAsRoot:
         // As a screen opened from elsewhere does, without the listening screen's knowledge.
-        OrderStatusSwitchManager::setToRootVC(app::test::ScreenStandIn::create("elsewhere"),
-                                              nullptr);
+        OrderStatusSwitchManager::setToRootVC(support::ScreenStandIn::create("elsewhere"), nullptr);
         break;
     }
   }

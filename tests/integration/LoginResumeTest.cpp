@@ -18,9 +18,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/app/ScreenStandIn.h"
-#include "tests/app/ScreenStandIns.h"
 #include "tests/integration/StandinAppFixture.h"
+#include "tests/support/ScreenStandIn.h"
+#include "tests/support/ScreenStandIns.h"
 #include "tools/standin-server/DispatchData.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/StandinServer.h"
@@ -35,13 +35,13 @@ using ::testing::ElementsAre;
 // The screens of other folders stand in for what the login routes to.
 class LoginResumeTest : public standin::test::StandinAppFixture {
  protected:
-  void SetUp() override { app::test::registerScreenStandIns(); }
+  void SetUp() override { support::registerScreenStandIns(); }
 
   std::shared_ptr<platform::ui::NavigationController> navigation() const {
     return delegate_->mainNavigationController();
   }
-  std::shared_ptr<app::test::ScreenStandIn> top() const {
-    return std::dynamic_pointer_cast<app::test::ScreenStandIn>(navigation()->topViewController());
+  std::shared_ptr<support::ScreenStandIn> top() const {
+    return std::dynamic_pointer_cast<support::ScreenStandIn>(navigation()->topViewController());
   }
   // Runs the application until the top screen is the placeholder `identifier`.
   bool waitForScreen(const std::string& identifier) {
