@@ -96,6 +96,12 @@ std::shared_ptr<platform::ManualClock> TestEnvironment::useManualClock(platform:
 // programs do not link the application, so its part is left out there. Nothing here runs a
 // closure the test left behind: tasks, loads and answers are dropped, not run. Alerts are taken
 // down as a tap on their cancel button would, telling a delegate that is still there.
+//
+// Left as they are, since no test changes them in a way the next one could see: the caches of
+// what the resources hold (named images, fonts, layouts), the kinds of view the libraries
+// register once, the worker threads and the speech line, the record of the keyboard's last
+// change, which every notification rewrites, the reply types the session client accepts, which
+// only widen, and the notification centre, whose observers go with the objects that hold them.
 void TestEnvironment::restoreGlobals() {
   for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
     alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);

@@ -5,14 +5,16 @@
 // folder of its own, where the application-data root and user defaults live, so no test sees
 // another's leftovers or touches the real home folder.
 //
-//   class ClockTest : public ::testing::Test {
+//   class ReportTest : public support::MainLoopFixture {   // the main loop on a manual clock
 //    protected:
-//     support::TestEnvironment& env_ = support::TestEnvironment::current();
-//     std::shared_ptr<platform::ManualClock> clock_ = env_.useManualClock();
+//     void SetUp() override { AFNHelper::setTransport(transport_); }   // nothing to undo
+//     std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<FakeTransport>();
 //   };
 //
 // A fixture sets up only what its tests need (a fake transport, a manual clock, a session in
-// user defaults) and undoes nothing: the end of the test does. A new singleton is one line in
+// user defaults) and undoes none of it. The end of the test drops the work still queued rather
+// than run closures of a fixture that is gone, so a fixture whose tests start background work
+// (the cache's row inserts) lets it finish in its TearDown. A new singleton is one line in
 // restoreGlobals() (TestEnvironment.cpp). Main thread only.
 #pragma once
 
