@@ -26,7 +26,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
 #include "tests/support/MainLoopFixture.h"
-#include "tests/support/TestFiles.h"
 
 namespace {
 
