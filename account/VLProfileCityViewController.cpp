@@ -69,14 +69,8 @@ std::string locatedCity(const std::shared_ptr<VLGeocodeResult>& result) {
 
 }  // namespace
 
-std::shared_ptr<VLProfileCityViewController> VLProfileCityViewController::create(
-    std::shared_ptr<VLBaseLocationManager> locationManager) {
-  return std::shared_ptr<VLProfileCityViewController>(
-      new VLProfileCityViewController(std::move(locationManager)));
-}
-
-std::shared_ptr<VLBaseLocationManager> VLProfileCityViewController::locationManager() const {
-  return location_manager_ ? location_manager_ : VLBaseLocationManager::sharedInstance();
+std::shared_ptr<VLProfileCityViewController> VLProfileCityViewController::create() {
+  return std::shared_ptr<VLProfileCityViewController>(new VLProfileCityViewController());
 }
 
 // ---- Sections
@@ -171,7 +165,7 @@ void VLProfileCityViewController::initArguments() {
   observe(kNotificationCurrentLocationUpdated, &VLProfileCityViewController::onLocationUpdated);
   observe(kNotificationCurrentLocationFailed, &VLProfileCityViewController::onLocationFailed);
   observe(kNotificationCityPickerDidClick, &VLProfileCityViewController::onLocationButtonClicked);
-  if (auto manager = locationManager()) manager->requestOnceLocation();
+  VLBaseLocationManager::sharedInstance()->requestOnceLocation();
 }
 
 void VLProfileCityViewController::observe(
@@ -187,9 +181,8 @@ void VLProfileCityViewController::observe(
 void VLProfileCityViewController::onLocationUpdated(const Notification& notification) {
   const auto fix =
       notification.userInfo[kLocationUpdatedInfoKey].at(0).objectAs<platform::location::Location>();
-  const auto manager = locationManager();
-  if (!fix || !manager) return;
-  manager->reGeocodeWithCoordinate(
+  if (!fix) return;
+  VLBaseLocationManager::sharedInstance()->reGeocodeWithCoordinate(
       fix->coordinate(),
       [weak = std::weak_ptr<VLProfileCityViewController>(
            std::static_pointer_cast<VLProfileCityViewController>(shared_from_this()))](
@@ -212,8 +205,8 @@ void VLProfileCityViewController::onLocationFailed(const Notification& notificat
 void VLProfileCityViewController::onLocationButtonClicked(const Notification&) {
   if (location_row_->locationSuccess()) {
     chooseCity(location_row_);
-  } else if (auto manager = locationManager()) {
-    manager->requestOnceLocation();
+  } else {
+    VLBaseLocationManager::sharedInstance()->requestOnceLocation();
   }
 }
 

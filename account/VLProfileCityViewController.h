@@ -16,12 +16,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "account/VLProfileCityEntity.h"
 #include "account/VLProfileCitySection.h"
-#include "app/location/VLBaseLocationManager.h"
 #include "app/location/VLGeocodeResult.h"
 #include "app/model/Locales.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -45,9 +43,8 @@ class VLProfileCityViewController final : public platform::ui::ViewController,
   static constexpr double kLocationRowHeight = 60;
   static constexpr double kCityRowHeight = 44;
 
-  // Locates through the location manager in use, unless given another one.
-  static std::shared_ptr<VLProfileCityViewController> create(
-      std::shared_ptr<VLBaseLocationManager> locationManager = nullptr);
+  // Locates through the location manager in use.
+  static std::shared_ptr<VLProfileCityViewController> create();
 
   // ---- Sections
   // The cities in sections after the location section (which stays first and which no city
@@ -93,10 +90,7 @@ class VLProfileCityViewController final : public platform::ui::ViewController,
                                const platform::ui::IndexPath& path) override;
 
  private:
-  explicit VLProfileCityViewController(std::shared_ptr<VLBaseLocationManager> locationManager)
-      : location_manager_(std::move(locationManager)) {}
-
-  std::shared_ptr<VLBaseLocationManager> locationManager() const;
+  VLProfileCityViewController() = default;
 
   void setUpDefaultUI();
   void initArguments();
@@ -109,7 +103,6 @@ class VLProfileCityViewController final : public platform::ui::ViewController,
   void observe(const char* name,
                void (VLProfileCityViewController::*handler)(const platform::Notification&));
 
-  std::shared_ptr<VLBaseLocationManager> location_manager_;
   std::weak_ptr<platform::ui::TableView> table_;
   Sections sections_;
   std::shared_ptr<VLProfileCityEntity> location_row_;

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "platform/foundation/Directories.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 class BenchFolder final {
  public:
@@ -27,6 +27,6 @@ class BenchFolder final {
   std::filesystem::path documents() const { return platform::Directories::documents(); }
 
  private:
-  platform::testing::TempFolder folder_;
-  platform::testing::ScopedEnvironment environment_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment environment_;
 };

@@ -33,7 +33,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ class OnDutyScreen final {
 
   platform::RunLoop& loop_ = platform::RunLoop::main();
   std::shared_ptr<platform::ManualClock> clock_ = std::make_shared<platform::ManualClock>();
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   std::shared_ptr<platform::FakeTransport> server_ = std::make_shared<platform::FakeTransport>();
   std::shared_ptr<platform::FakeTransport> pictures_ = std::make_shared<platform::FakeTransport>();
   std::shared_ptr<platform::ui::Window> window_ = platform::ui::Window::create();

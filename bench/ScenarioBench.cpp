@@ -12,11 +12,11 @@
 #include "bench/DeviceProcess.h"
 #include "bench/PairedRun.h"
 #include "bench/StandinSandbox.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
-using platform::testing::TempFolder;
+using support::TempFolder;
 
 constexpr double kRoadResidentLimitMb = 40;
 constexpr double kListeningLimitMs = 500;
@@ -34,7 +34,7 @@ const std::filesystem::path kScenarios = VARLO_DEVICE_SCENARIOS;
 // The road's second run with the end marker after its last step, in `folder`.
 std::filesystem::path roadRestart(const std::filesystem::path& folder) {
   const std::filesystem::path script = folder / kRoadRestart;
-  std::ofstream(script) << platform::testing::readBytes(kScenarios / kRoadRestart) << '\n'
+  std::ofstream(script) << support::readBytes(kScenarios / kRoadRestart) << '\n'
                         << kRoadDone << '\n';
   return script;
 }

@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "tools/standin-server/StandinServer.h"
 
 class StandinSandbox final {
@@ -31,7 +31,7 @@ class StandinSandbox final {
   const std::filesystem::path& dataFolder() const { return data_.path(); }
 
  private:
-  platform::testing::TempFolder data_;
-  platform::testing::TempFolder settings_;
+  support::TempFolder data_;
+  support::TempFolder settings_;
   standin::StandinServer server_;
 };

@@ -20,18 +20,18 @@
 #include "bench/PairedRun.h"
 #include "platform/device/ScreenRenderer.h"
 #include "platform/ui/Application.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/ScopedSettings.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScopedSettings.h"
+#include "tests/support/TestFiles.h"
 #include "varlo/WholeApplication.h"
 
 extern char** environ;
 
 namespace {
 
-using platform::testing::ScopedEnvironment;
-using platform::testing::ScopedSettings;
-using platform::testing::TempFolder;
+using support::ScopedEnvironment;
+using support::ScopedSettings;
+using support::TempFolder;
 
 constexpr double kFirstScreenLimitMs = 50;
 constexpr double kResidentLimitMb = 30;

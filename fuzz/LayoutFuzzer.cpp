@@ -37,7 +37,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -151,8 +151,8 @@ class Resources final {
         std::filesystem::create_symlink(entry.path(), resources / entry.path().filename());
       }
     }
-    platform::testing::writeBytes(resources / "layouts" / "Fuzz" / "other.json",
-                                  R"({"class": "FuzzScene", "title": "other"})");
+    support::writeBytes(resources / "layouts" / "Fuzz" / "other.json",
+                        R"({"class": "FuzzScene", "title": "other"})");
     scene_ = resources / "layouts" / "Fuzz" / "scene.json";
     nib_ = resources / "layouts" / "nibs" / "FuzzNib.json";
     ::setenv("VARLO_RESOURCES_DIR", resources.c_str(), 1);
@@ -166,8 +166,8 @@ class Resources final {
   }
 
   void load(const std::string& layout) const {
-    platform::testing::writeBytes(scene_, layout);
-    platform::testing::writeBytes(nib_, layout);
+    support::writeBytes(scene_, layout);
+    support::writeBytes(nib_, layout);
     try {
       showScene();
     } catch (const LayoutError&) {
@@ -199,7 +199,7 @@ class Resources final {
     static_cast<void>(platform::device::ScreenRenderer::render());
   }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   std::filesystem::path scene_;
   std::filesystem::path nib_;
 };

@@ -20,12 +20,12 @@
 #include "platform/speech/EspeakEngine.h"
 #include "platform/speech/RecordingSpeechSynthesizer.h"
 #include "platform/speech/SpokenAudio.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
 using platform::UserDefaults;
-using platform::testing::writeBytes;
+using support::writeBytes;
 
 // Keys the application reads with typed accessors, and one nobody stores.
 constexpr const char* kKeys[] = {
@@ -84,7 +84,7 @@ class Files final {
   }
 
  private:
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
 };
 
 }  // namespace

@@ -38,7 +38,7 @@
 #include "platform/speech/AudioSession.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "varlo/WholeApplication.h"
 
 namespace {
@@ -121,7 +121,7 @@ class Device final {
     }
   }
 
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   std::shared_ptr<platform::ManualClock> clock_ = std::make_shared<platform::ManualClock>(kNow);
   std::vector<platform::ObserverToken> observers_;
 };

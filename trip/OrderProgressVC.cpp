@@ -80,10 +80,6 @@ std::shared_ptr<OrderProgressVC> OrderProgressVC::create() {
   return screen;
 }
 
-std::shared_ptr<VLBaseLocationManager> OrderProgressVC::locationManager() const {
-  return location_manager_ ? location_manager_ : VLBaseLocationManager::sharedInstance();
-}
-
 void OrderProgressVC::setOrder(std::shared_ptr<Order> order) {
   if (order) order_ = std::move(order);
 }
@@ -174,8 +170,7 @@ void OrderProgressVC::mapInit() {
 }
 
 void OrderProgressVC::updateWalkerCoordinate() {
-  const auto manager = locationManager();
-  if (!manager) return;
+  const auto manager = VLBaseLocationManager::sharedInstance();
   manager->startUpdatingLocation();
   if (auto here = manager->currentLocation()) walker_coordinate_ = here->coordinate();
 }
@@ -438,7 +433,7 @@ void OrderProgressVC::walkFinishClick() {
     return;
   }
   updateWalkerCoordinate();
-  address_lookup_->lookUp(locationManager(), walker_coordinate_);
+  address_lookup_->lookUp(VLBaseLocationManager::sharedInstance(), walker_coordinate_);
 }
 
 void OrderProgressVC::completeOrderRequestWithAddress(const std::string& address) {

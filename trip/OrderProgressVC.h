@@ -71,11 +71,6 @@ class OrderProgressVC final : public BaseVC,
   const std::shared_ptr<Order>& order() const { return order_; }
   void setOrder(std::shared_ptr<Order> order) override;
 
-  // The location manager the screen asks; the shared one unless another is set (tests).
-  void setLocationManager(std::shared_ptr<VLBaseLocationManager> manager) {
-    location_manager_ = std::move(manager);
-  }
-
   // ---- State, for the device and tests
   // The order's status when the view loaded and whenever the screen is shown: states from a
   // poll or a push are measured against it.
@@ -145,8 +140,6 @@ class OrderProgressVC final : public BaseVC,
  private:
   OrderProgressVC() = default;
 
-  std::shared_ptr<VLBaseLocationManager> locationManager() const;
-
   // Set-up
   void styleViews();
   void mapInit();
@@ -211,7 +204,6 @@ class OrderProgressVC final : public BaseVC,
   std::weak_ptr<platform::ui::TableView> stopsTableView_;
 
   std::shared_ptr<Order> order_ = std::make_shared<Order>();
-  std::shared_ptr<VLBaseLocationManager> location_manager_;
   std::shared_ptr<OrderDetailPoll> poll_ = OrderDetailPoll::create();
   platform::ObserverToken status_observer_;
   OrderProgressState state_;

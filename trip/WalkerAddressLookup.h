@@ -6,7 +6,7 @@
 // included: only the newest answer acts.
 //
 //   lookup_->onAddress = platform::bindWeak(*this, &Screen::completeOrderRequestWithAddress);
-//   lookup_->lookUp(locationManager(), walkerCoordinate);
+//   lookup_->lookUp(VLBaseLocationManager::sharedInstance(), walkerCoordinate);
 //
 // Main thread only.
 #pragma once

@@ -25,6 +25,11 @@ Block take(std::map<SearchRequestId, Block>& pending, SearchRequestId request) {
   return node ? std::move(node.mapped()) : Block();
 }
 
+std::shared_ptr<VLAMapLocationManager>& sharedSlot() {
+  static std::shared_ptr<VLAMapLocationManager> manager;
+  return manager;
+}
+
 SearchLanguage languageOfTheUser() {
   const auto languages = platform::ui::Application::preferredLanguages();
   std::string first = languages.empty() ? std::string() : languages.front();
@@ -36,8 +41,13 @@ SearchLanguage languageOfTheUser() {
 }  // namespace
 
 std::shared_ptr<VLAMapLocationManager> VLAMapLocationManager::sharedManager() {
-  static const std::shared_ptr<VLAMapLocationManager> manager = create(nullptr, nullptr);
+  std::shared_ptr<VLAMapLocationManager>& manager = sharedSlot();
+  if (!manager) manager = create(nullptr, nullptr);
   return manager;
+}
+
+void VLAMapLocationManager::resetSharedManager() {
+  sharedSlot().reset();
 }
 
 std::shared_ptr<VLAMapLocationManager> VLAMapLocationManager::create(

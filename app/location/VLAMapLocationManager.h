@@ -26,6 +26,8 @@ class VLAMapLocationManager final : public VLBaseLocationManager,
   static constexpr const char* kServiceKeySetting = "AMapServiceKey";
 
   static std::shared_ptr<VLAMapLocationManager> sharedManager();
+  // Drops the shared manager, so the next sharedManager() makes a new one (between tests).
+  static void resetSharedManager();
   // Configures the clients: the service key of the settings, itself as delegate, a 200 m
   // distance filter, background updates without pauses, answers in Chinese when the user's
   // first language is a Chinese one and in English otherwise.

@@ -63,11 +63,8 @@ VLBaseLocationManager::VLBaseLocationManager() {
 
 std::shared_ptr<VLBaseLocationManager> VLBaseLocationManager::sharedInstance() {
   // From the first use of the location layer on, the entities measure distances from the
-  // manager in use.
-  [[maybe_unused]] static const bool seamInstalled = [] {
-    CurrentLocationSource::install(&metersFromCurrentLocation);
-    return true;
-  }();
+  // manager in use; installed at every use, so that it comes back after a reset between tests.
+  CurrentLocationSource::install(&metersFromCurrentLocation);
   if (const auto& overriding = overridingManager()) return overriding;
   if (currentLocationMode() == 1) return VLAMapLocationManager::sharedManager();
   return VLSystemLocationManager::sharedManager();

@@ -10,6 +10,11 @@ using platform::location::Placemark;
 
 namespace {
 
+std::shared_ptr<VLSystemLocationManager>& sharedSlot() {
+  static std::shared_ptr<VLSystemLocationManager> manager;
+  return manager;
+}
+
 GeocodeResults resultsOf(const std::vector<Placemark>& placemarks) {
   GeocodeResults results;
   for (const Placemark& placemark : placemarks) {
@@ -21,9 +26,13 @@ GeocodeResults resultsOf(const std::vector<Placemark>& placemarks) {
 }  // namespace
 
 std::shared_ptr<VLSystemLocationManager> VLSystemLocationManager::sharedManager() {
-  static const std::shared_ptr<VLSystemLocationManager> manager =
-      create(std::make_shared<platform::CurlTransport>());
+  std::shared_ptr<VLSystemLocationManager>& manager = sharedSlot();
+  if (!manager) manager = create(std::make_shared<platform::CurlTransport>());
   return manager;
+}
+
+void VLSystemLocationManager::resetSharedManager() {
+  sharedSlot().reset();
 }
 
 std::shared_ptr<VLSystemLocationManager> VLSystemLocationManager::create(

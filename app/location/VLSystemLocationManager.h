@@ -22,6 +22,8 @@ class VLSystemLocationManager final : public VLBaseLocationManager,
  public:
   // Made on first use, its geocoder on the real transport.
   static std::shared_ptr<VLSystemLocationManager> sharedManager();
+  // Drops the shared manager, so the next sharedManager() makes a new one (between tests).
+  static void resetSharedManager();
   // A manager whose geocoder asks through `geocoderTransport` (tests pass a fake).
   static std::shared_ptr<VLSystemLocationManager> create(
       std::shared_ptr<platform::HttpTransport> geocoderTransport);

@@ -76,4 +76,8 @@ bool ClassRegistry::hasPlaceholder(std::string_view identifier) {
   return registered().placeholders.contains(identifier);
 }
 
+void ClassRegistry::reset() {
+  registered() = Registered{};
+}
+
 }  // namespace platform::ui

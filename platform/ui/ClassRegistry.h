@@ -37,6 +37,9 @@ class ClassRegistry final {
   static std::shared_ptr<View> makeView(std::string_view className);
   static std::shared_ptr<ViewController> makePlaceholder(std::string_view identifier);
   static bool hasPlaceholder(std::string_view identifier);
+
+  // Forgets every registration (between tests).
+  static void reset();
 };
 
 }  // namespace platform::ui

@@ -92,10 +92,6 @@ class AccountFixture : public app::test::SessionFixture {
     if (!overlay) return std::nullopt;
     return overlay->titleView()->text();
   }
-  // The form of the latest request to the path.
-  const platform::Dictionary& sentForm(std::string_view path) const {
-    return transport_->requests()[transport_->indexOf(path)].form;
-  }
   void closeFrontAlert() {
     auto alert = platform::ui::AlertView::visibleAlerts().back();
     alert->tapButton(0);

@@ -8,6 +8,7 @@
 
 #include "account/CarTypeCell.h"
 #include "account/PickerNotifications.h"
+#include "app/store/VLCityManager.h"
 #include "platform/ui/Storyboard.h"
 #include "tests/account/AccountScreenFixture.h"
 

@@ -12,7 +12,9 @@
 #include "account/FormFields.h"
 #include "account/LoginVC.h"
 #include "app/ui/Utility.h"
+#include "platform/ui/AlertView.h"
 #include "tests/account/AccountFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace account::test {
 namespace {
@@ -24,7 +26,7 @@ using platform::ui::AlertView;
 using platform::ui::Button;
 using platform::ui::Label;
 using platform::ui::TextField;
-using platform::ui::test::CaseName;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -129,7 +131,7 @@ TEST_F(ForgetPasswordTest, SendsTheTypedFieldsAndTheStoredCodeId) {
   defaults().setObject(42, "verify_id");
   fill("13900000000", "1234", "654321", "654321");
   send();
-  const platform::Dictionary& form = sentForm(kPath);
+  const platform::Dictionary& form = sent(kPath);
   EXPECT_THAT(form.keys(), ElementsAre("phone", "password", "verify_code", "verify_id", "version"));
   EXPECT_EQ(form["phone"], Value("13900000000"));
   EXPECT_EQ(form["password"], Value("654321"));
@@ -140,7 +142,7 @@ TEST_F(ForgetPasswordTest, SendsTheTypedFieldsAndTheStoredCodeId) {
 TEST_F(ForgetPasswordTest, WithoutAStoredCodeIdTheFormLeavesItOut) {
   fill("13900000000", "1234", "654321", "654321");
   send();
-  EXPECT_FALSE(sentForm(kPath).contains("verify_id"));
+  EXPECT_FALSE(sent(kPath).contains("verify_id"));
 }
 
 // ---- The reply: the overlay always goes; the alert tells the outcome.
@@ -242,7 +244,7 @@ TEST_F(ForgetPasswordTest, AReplyAfterTheScreenWentOnlyTakesTheOverlayDown) {
 TEST_F(ForgetPasswordTest, TheGetCodeButtonAsksForACodeToTheTypedNumber) {
   field("txtPhoneNumber")->setText("13900000000");
   named<Button>(*screen_, "btnIdentifyingCode")->tap();
-  EXPECT_EQ(sentForm("walker/message-verify")["phone"], Value("13900000000"));
+  EXPECT_EQ(sent("walker/message-verify")["phone"], Value("13900000000"));
   EXPECT_EQ(screen_->smsCode()->counter(), 60);
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/ui/Switch.h"
 #include "tests/account/AccountFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace account::test {
 namespace {
@@ -23,7 +24,7 @@ using platform::ui::Label;
 using platform::ui::Point;
 using platform::ui::ScrollView;
 using platform::ui::TextField;
-using platform::ui::test::CaseName;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -133,7 +134,7 @@ TEST_F(RegisterTest, SendsTheFormBehindTheOverlayWithTheStoredCodeId) {
   EXPECT_THAT(shownAlerts(), IsEmpty());
   EXPECT_EQ(loadingTitle(), "LOGIN");
   EXPECT_FALSE(field("txtCode")->isFirstResponder());
-  const platform::Dictionary& form = sentForm("walker/register");
+  const platform::Dictionary& form = sent("walker/register");
   EXPECT_THAT(form.keys(), ElementsAre("phone", "password", "verify_id", "verify_code", "portrait",
                                        "name", "recommend_by", "version"));
   EXPECT_EQ(form["phone"], Value("13700000000"));
@@ -147,14 +148,14 @@ TEST_F(RegisterTest, FieldsOfBlanksAreSentAsTyped) {
   fill(" ", " ", "  ", "  ");
   confirm();
   EXPECT_THAT(shownAlerts(), IsEmpty());
-  EXPECT_EQ(sentForm("walker/register")["phone"], Value(" "));
-  EXPECT_EQ(sentForm("walker/register")["password"], Value("  "));
+  EXPECT_EQ(sent("walker/register")["phone"], Value(" "));
+  EXPECT_EQ(sent("walker/register")["password"], Value("  "));
 }
 
 TEST_F(RegisterTest, WithoutAStoredCodeIdTheFormLeavesItOut) {
   fill("13700000000", "1234", "pw", "pw");
   confirm();
-  EXPECT_FALSE(sentForm("walker/register").contains("verify_id"));
+  EXPECT_FALSE(sent("walker/register").contains("verify_id"));
 }
 
 TEST_F(RegisterTest, AWrongCodeKeepsTheDriverOnTheScreen) {
@@ -172,7 +173,7 @@ TEST_F(RegisterTest, ARegisteredDriverIsLoggedInWithTheFormsCredentials) {
   confirm();
   answer("walker/register", R"({"success":1,"name":"赵六"})");
 
-  const platform::Dictionary& login = sentForm("walker/login");
+  const platform::Dictionary& login = sent("walker/login");
   EXPECT_EQ(login["phone"], Value("13700000000"));
   EXPECT_EQ(login["password"], Value("pw"));
   answerLogin(loginReply({}));
@@ -221,13 +222,13 @@ TEST_F(RegisterTest, TheGetCodeButtonAsksForACodeToTheTypedNumber) {
   field("txtPhoneNumber")->setText("13700000000");
   named<Button>(*screen_, "btnIdentifyingCode")->tap();
 
-  EXPECT_EQ(sentForm("walker/message-verify")["phone"], Value("13700000000"));
-  EXPECT_FALSE(sentForm("walker/message-verify").contains("token")) << "the session was cleared";
+  EXPECT_EQ(sent("walker/message-verify")["phone"], Value("13700000000"));
+  EXPECT_FALSE(sent("walker/message-verify").contains("token")) << "the session was cleared";
   EXPECT_EQ(named<Label>(*screen_, "lblCodeTime")->text(), "60秒");
   answer("walker/message-verify", R"({"success":1,"data":{"verify_id":42}})");
   fill("13700000000", "1234", "pw", "pw");
   confirm();
-  EXPECT_EQ(sentForm("walker/register")["verify_id"], Value("42"));
+  EXPECT_EQ(sent("walker/register")["verify_id"], Value("42"));
 }
 
 TEST_F(RegisterTest, AScreenClosedDuringTheCountdownGoesAndAReopenedOneStartsIdle) {

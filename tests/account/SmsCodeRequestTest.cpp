@@ -15,6 +15,7 @@
 #include "platform/ui/TextField.h"
 #include "tests/account/AccountFixture.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace account::test {
 namespace {
@@ -26,8 +27,8 @@ using platform::ui::Button;
 using platform::ui::ControlState;
 using platform::ui::Label;
 using platform::ui::TextField;
-using platform::ui::test::CaseName;
 using platform::ui::test::TestWindow;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -44,10 +45,6 @@ class SmsCodeRequestTest : public AccountFixture {
       window_->addSubview(view);
     }
     request_->showIdleState();
-  }
-  void TearDown() override {
-    platform::Bundle::setPreferredLanguages({});
-    AccountFixture::TearDown();
   }
 
   std::string title() const { return button_->titleForState(ControlState::Normal); }
@@ -167,7 +164,7 @@ TEST_F(SmsCodeRequestTest, SendsTheTypedNumberAndEndsEditing) {
   requestCode();
 
   EXPECT_FALSE(phone_->isFirstResponder());
-  const platform::Dictionary& form = sentForm(kPath);
+  const platform::Dictionary& form = sent(kPath);
   EXPECT_EQ(form["phone"], Value("13700000000"));
   EXPECT_TRUE(form["token"].isAbsent()) << "no token before the first login";
 }
@@ -181,7 +178,7 @@ TEST_F(SmsCodeRequestTest, ALoggedInDriverSendsHisStoredNumberAndToken) {
 
   wallet->getIdentifyingCode();
 
-  const platform::Dictionary& form = sentForm(kPath);
+  const platform::Dictionary& form = sent(kPath);
   EXPECT_EQ(form["phone"], Value("13800000000"));
   EXPECT_EQ(form["token"], Value("t0k"));
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,9 +10,11 @@
 #include "account/PickerNotifications.h"
 #include "account/VLProfileCityLocationCell.h"
 #include "app/location/VLBaseLocationManager.h"
+#include "app/store/VLCityManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/location/Location.h"
 #include "tests/account/AccountScreenFixture.h"
+#include "tests/support/FakeLocationManager.h"
 
 namespace account::test {
 namespace {
@@ -24,38 +25,6 @@ using platform::NotificationCenter;
 using platform::location::LocationError;
 using platform::location::LocationErrorCode;
 using platform::ui::IndexPath;
-
-// A location manager that counts the fixes asked for and keeps the geocoding requests for the
-// test to answer.
-class FakeLocationManager final : public VLBaseLocationManager {
- public:
-  static std::shared_ptr<FakeLocationManager> create() {
-    return std::shared_ptr<FakeLocationManager>(new FakeLocationManager());
-  }
-  void requestOnceLocation() override { ++fixesAsked; }
-  void reGeocodeWithCoordinate(platform::map::Coordinate coordinate, GeocodeBlock block) override {
-    asked.push_back(coordinate);
-    pending.push_back(std::move(block));
-  }
-  // Answers the oldest request with a place in the city (none: no result).
-  void answer(std::optional<std::string> city, std::optional<LocationError> error = {}) {
-    GeocodeResults results;
-    if (city) {
-      results.push_back(VLGeocodeResult::geocodeResultWithGeocode(
-          ReGeocodeRecord{.addressComponent = AddressComponent{.city = *city}}, std::nullopt));
-    }
-    auto block = std::move(pending.front());
-    pending.erase(pending.begin());
-    block(std::move(results), std::move(error));
-  }
-
-  int fixesAsked = 0;
-  std::vector<platform::map::Coordinate> asked;
-  std::vector<GeocodeBlock> pending;
-
- private:
-  FakeLocationManager() = default;
-};
 
 // A section as the test reads it: its key and the titles of its rows.
 struct ShownSection {
@@ -129,6 +98,7 @@ class CityPickerTest : public AccountScreenFixture {
  protected:
   void SetUp() override {
     AccountScreenFixture::SetUp();
+    VLBaseLocationManager::overrideSharedInstance(locator_);
     cacheCities({city(1, "上海", "shanghai"), city(2, "北京", "beijing")});
     navigation_->pushViewController(picker_, false);
   }
@@ -155,9 +125,8 @@ class CityPickerTest : public AccountScreenFixture {
   }
   bool onTop() const { return navigation_->topViewController() == picker_; }
 
-  std::shared_ptr<FakeLocationManager> locator_ = FakeLocationManager::create();
-  std::shared_ptr<VLProfileCityViewController> picker_ =
-      VLProfileCityViewController::create(locator_);
+  std::shared_ptr<support::FakeLocationManager> locator_ = support::FakeLocationManager::create();
+  std::shared_ptr<VLProfileCityViewController> picker_ = VLProfileCityViewController::create();
   app::test::NotificationLog chosen_{{kNotificationCityPickerDidSelect}};
 };
 
@@ -166,7 +135,7 @@ TEST_F(CityPickerTest, ShowsTheCitiesUnderTheLocationRowAndAsksForOneFix) {
   EXPECT_EQ(picker_->title(), "选择城市");
   EXPECT_FALSE(navigation_->isNavigationBarHidden());
   EXPECT_FALSE(navigation_->interactivePopGestureRecognizer()->isEnabled());
-  EXPECT_EQ(locator_->fixesAsked, 1);
+  EXPECT_EQ(locator_->onceRequests, 1);
   EXPECT_EQ(table->sectionIndexTitles(), (std::vector<std::string>{"#", "B", "S"}));
   EXPECT_EQ(table->sectionHeaderTitles(), (std::vector<std::string>{"定位城市", "B", "S"}));
   EXPECT_EQ(table->rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height(), 60);
@@ -196,9 +165,9 @@ TEST_F(CityPickerTest, TheLocationRowItselfDoesNothing) {
 
 TEST_F(CityPickerTest, ALocatedCityOfTheCacheIsChosenByItsButton) {
   deliverFix({31.23, 121.47});
-  ASSERT_EQ(locator_->asked.size(), 1u);
-  EXPECT_EQ(locator_->asked[0], (platform::map::Coordinate{31.23, 121.47}));
-  locator_->answer("上海");
+  ASSERT_EQ(locator_->asked().size(), 1u);
+  EXPECT_EQ(locator_->asked()[0], (platform::map::Coordinate{31.23, 121.47}));
+  locator_->answerCity(0, "上海");
   EXPECT_EQ(locationTitle(), "上海");
 
   tapLocationButton();
@@ -213,12 +182,12 @@ TEST_F(CityPickerTest, ALocatedCityOfTheCacheIsChosenByItsButton) {
 
 TEST_F(CityPickerTest, ACityTheCacheLacksIsShownAndItsButtonLocatesAgain) {
   deliverFix({31.3, 120.6});
-  locator_->answer("苏州");
+  locator_->answerCity(0, "苏州");
   EXPECT_EQ(locationTitle(), "苏州");
 
   tapLocationButton();
   EXPECT_TRUE(chosen_.posted.empty());
-  EXPECT_EQ(locator_->fixesAsked, 2);
+  EXPECT_EQ(locator_->onceRequests, 2);
   EXPECT_EQ(locationTitle(), "苏州");
   EXPECT_TRUE(onTop());
 }
@@ -237,13 +206,13 @@ TEST_P(LocationFailureTest, ShowsWhyAndLocatesAgainOnATap) {
   EXPECT_EQ(locationTitle(), GetParam().shown);
 
   tapLocationButton();
-  EXPECT_EQ(locator_->fixesAsked, 2);
+  EXPECT_EQ(locator_->onceRequests, 2);
   EXPECT_TRUE(chosen_.posted.empty());
   EXPECT_EQ(locationTitle(), GetParam().shown);
 
   // The next fix that the geocoder places in a cached city makes the button choose it.
   deliverFix({39.9, 116.4});
-  locator_->answer("北京");
+  locator_->answerCity(0, "北京");
   tapLocationButton();
   EXPECT_EQ(chosen_.posted.size(), 1u);
 }
@@ -257,15 +226,15 @@ INSTANTIATE_TEST_SUITE_P(Failures, LocationFailureTest,
 
 TEST_F(CityPickerTest, GeocodingOutcomes) {
   deliverFix({31.23, 121.47});
-  locator_->answer(std::nullopt);  // no place: nothing changes
+  locator_->answer(0, {});  // no place: nothing changes
   EXPECT_EQ(locationTitle(), "正在定位中...");
 
   deliverFix({31.23, 121.47});
-  locator_->answer(std::nullopt, LocationError(LocationErrorCode::Network));
+  locator_->fail(1, LocationError(LocationErrorCode::Network));
   EXPECT_EQ(locationTitle(), "定位失败，请点击重试");
 
   deliverFix({31.23, 121.47});
-  locator_->answer("");  // a place in no city
+  locator_->answerCity(2, "");  // a place in no city
   EXPECT_EQ(locationTitle(), "定位失败，请点击重试");
 }
 
@@ -277,11 +246,11 @@ TEST_F(CityPickerTest, NothingThatArrivesAfterThePickerIsGoneChangesAnything) {
   picker_.reset();
   ASSERT_TRUE(gone.expired());
 
-  locator_->answer("上海");
+  locator_->answerCity(0, "上海");
   deliverFailure(LocationErrorCode::Denied);
   deliverFix({31.23, 121.47});
   EXPECT_EQ(row->title(), "正在定位中...");
-  EXPECT_EQ(locator_->asked.size(), 1u);
+  EXPECT_EQ(locator_->asked().size(), 1u);
 }
 
 struct ButtonCase {
@@ -315,7 +284,6 @@ INSTANTIATE_TEST_SUITE_P(Widths, LocationButtonTest,
                          app::test::CaseName());
 
 TEST(LocationCellTest, ANewTitleReplacesTheButtonAndItsButtonPostsTheClick) {
-  platform::ui::test::ManualRunLoop run;
   app::test::NotificationLog clicks({kNotificationCityPickerDidClick});
   auto cell = VLProfileCityLocationCell::create(platform::ui::TableViewCellStyle::Default,
                                                 VLProfileCityLocationCell::kReuseIdentifier);

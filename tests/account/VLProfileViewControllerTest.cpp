@@ -15,6 +15,7 @@
 #include "account/VLUploadImagePickerViewController.h"
 #include "app/ui/LoadNib.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 #include "tests/account/AccountScreenFixture.h"

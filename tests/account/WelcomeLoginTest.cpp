@@ -21,6 +21,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/WebView.h"
 #include "tests/account/AccountFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace account::test {
 namespace {
@@ -33,7 +34,7 @@ using platform::ui::Label;
 using platform::ui::Point;
 using platform::ui::ScrollView;
 using platform::ui::TextField;
-using platform::ui::test::CaseName;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -156,7 +157,7 @@ TEST_P(LoginOrderTest, TestsTheNetworkThenThePhoneThenThePassword) {
     return;
   }
   EXPECT_EQ(loadingTitle(), "LOGIN");
-  const platform::Dictionary& form = sentForm("walker/login");
+  const platform::Dictionary& form = sent("walker/login");
   EXPECT_EQ(form["phone"], Value(tested.phone));
   EXPECT_EQ(form["password"], Value(tested.password));
   EXPECT_EQ(form["device_type"], Value("ios"));

@@ -1,6 +1,6 @@
-// AppFixture: a test of the application's delegate on a clean device: the main run loop on a
-// manual clock, user defaults in a temporary folder, the device in Shanghai time, a fake server
-// transport, fresh service stand-ins and default start-up hooks, and a new application.
+// AppFixture: a test of the application's delegate on a clean device (the test environment): the
+// main run loop on a manual clock, the device in Shanghai time, a fake server transport and
+// stand-ins for the screens of other folders.
 //
 //   TEST_F(AppFixture, Launches) { launch(); EXPECT_EQ(rootIdentifier(), "homeVC"); }
 #pragma once
@@ -14,80 +14,39 @@
 #include <utility>
 #include <vector>
 
-#include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
 #include "app/net/AFNHelper.h"
 #include "platform/foundation/DateFormat.h"
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/TimeZone.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/FakeTransport.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/BackendService.h"
-#include "platform/speech/AudioSession.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
-#include "tests/app/ScreenStandIn.h"
-#include "tests/app/ScreenStandIns.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/ScreenStandIn.h"
+#include "tests/support/ScreenStandIns.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace app::test {
 
-using platform::ui::test::CaseName;
+using support::CaseName;
+using support::NotificationLog;
+using support::registerScreenStandIns;
+using support::ScreenStandIn;
 
-// Records the notifications posted under the given names, in order.
-class NotificationLog final {
- public:
-  explicit NotificationLog(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-      tokens_.push_back(platform::NotificationCenter::defaultCenter().addObserver(
-          name, [this](const platform::Notification& n) { posted.push_back(n); }));
-    }
-  }
-  NotificationLog(const NotificationLog&) = delete;
-  NotificationLog& operator=(const NotificationLog&) = delete;
-
-  std::vector<platform::Notification> posted;
-
- private:
-  std::vector<platform::ObserverToken> tokens_;
-};
-
-class AppFixture : public platform::MainLoopFixture {
+class AppFixture : public support::MainLoopFixture {
  protected:
   void SetUp() override {
-    MainLoopFixture::SetUp();
     platform::TimeZone::setDefault("Asia/Shanghai");
-    reopenDefaults();
-    platform::ui::Application::shared().reset();
     AFNHelper::setTransport(transport_);
-    StartupSeams::reset();
-    platform::services::BackendService::shared().reset();
-    platform::services::Analytics::shared().reset();
-    platform::speech::AudioSession::sharedInstance().reset();
     registerScreenStandIns();
-  }
-  void TearDown() override {
-    for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-    }
-    delegate_.reset();
-    platform::ui::Application::shared().reset();
-    StartupSeams::reset();
-    AFNHelper::setTransport(nullptr);
-    platform::UserDefaults::resetStandard();
-    platform::TimeZone::resetDefault();
-    MainLoopFixture::TearDown();
   }
 
   platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
   // User defaults read afresh from the test's files, as the next run of the process reads them.
-  void reopenDefaults() {
-    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
-  }
+  static void reopenDefaults() { support::TestEnvironment::current().reopenDefaults(); }
 
   // A new delegate launched as the system would, with the options.
   const std::shared_ptr<VLAppDelegate>& launch(const platform::Dictionary& options = {}) {
@@ -126,12 +85,22 @@ class AppFixture : public platform::MainLoopFixture {
     transport_->replyText(transport_->indexOf(path), body);
     loop_.runUntilIdle();
   }
-  std::size_t requestsTo(std::string_view path) const {
-    std::size_t count = 0;
-    for (const auto& request : transport_->requests()) {
-      if (request.url.ends_with(path)) ++count;
+  void answerJson(std::string_view path, const platform::Value& reply) {
+    answer(path, platform::Json::write(reply));
+  }
+  // The indices of the requests to the path, oldest first.
+  std::vector<std::size_t> indicesOf(std::string_view path) const {
+    std::vector<std::size_t> found;
+    const auto& requests = transport_->requests();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      if (requests[i].url.ends_with(path)) found.push_back(i);
     }
-    return count;
+    return found;
+  }
+  std::size_t requestsTo(std::string_view path) const { return indicesOf(path).size(); }
+  // The form of the latest request to the path.
+  const platform::Dictionary& sent(std::string_view path) const {
+    return transport_->requests().at(transport_->indexOf(path)).form;
   }
 
   void storeSession() {
@@ -139,7 +108,6 @@ class AppFixture : public platform::MainLoopFixture {
     defaults().setObject("t0k", "kAccessTokenKey");
   }
 
-  platform::testing::TempFolder folder_;
   std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
   std::shared_ptr<VLAppDelegate> delegate_;
 };

@@ -9,7 +9,6 @@
 #include "app/VLNavigationViewController.h"
 #include "platform/foundation/Value.h"
 #include "platform/services/Analytics.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
@@ -19,7 +18,6 @@ namespace {
 using platform::Value;
 using platform::services::Analytics;
 using platform::services::ServiceCall;
-using platform::ui::Application;
 using ::testing::ElementsAre;
 
 // A BaseVC screen that notes how it leaves.
@@ -39,14 +37,8 @@ class LeavingScreen final : public BaseVC {
 class BaseScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::shared().reset();
-    Analytics::shared().reset();
     window_->setRootViewController(navigation_);
     window_->makeKeyAndVisible();
-  }
-  void TearDown() override {
-    Analytics::shared().reset();
-    Application::shared().reset();
   }
 
   std::shared_ptr<BaseVC> home_ = BaseVC::create();

@@ -6,7 +6,11 @@
 
 #include "app/OrderScreen.h"
 #include "app/PushOrderUtil.h"
+#include "app/StartupSeams.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ClassRegistry.h"
 #include "tests/app/AppFixture.h"
 
@@ -85,7 +89,7 @@ TEST_P(LaunchRouteTest, TheOrderScreenBecomesTheRootForItsCodes) {
     return;
   }
   ASSERT_EQ(rootIdentifier(), "orderProgressVC");
-  auto screen = std::static_pointer_cast<app::test::ScreenStandIn>(rootScreen());
+  auto screen = std::static_pointer_cast<support::ScreenStandIn>(rootScreen());
   ASSERT_NE(screen->order(), nullptr);
   EXPECT_EQ(screen->order()->order_id(), Value(77));
   EXPECT_EQ(delegate_->window()->rootViewController(), delegate_->mainNavigationController());
@@ -124,7 +128,6 @@ TEST_F(LaunchPushTest, TheOrderIsHandedToTheScreenBeforeItShows) {
   auto screen = std::make_shared<HandoverScreen>();
   platform::ui::ClassRegistry::registerPlaceholder("orderProgressVC", [screen] { return screen; });
   answerLookup(kOrderReply);
-  registerScreenStandIns();  // the usual stand-in again
   EXPECT_EQ(rootScreen(), screen);
   ASSERT_NE(screen->handed, nullptr);
   EXPECT_EQ(screen->handed->order_id(), Value(77));

@@ -126,10 +126,7 @@ TEST_F(OrderStoreTest, ALoginWhoseTableCannotBeRebuiltResumesNothingOfTheLastLog
   answerLogin(loginReply({freight(1, 4)}));
   ASSERT_EQ(stack(), std::vector<std::string>{"orderProgressVC"});
 
-  struct ShortWait {
-    ShortWait() { SqliteConnection::setBusyTimeout(std::chrono::milliseconds(50)); }
-    ~ShortWait() { SqliteConnection::setBusyTimeout(SqliteConnection::kBusyTimeout); }
-  } shortWait;
+  SqliteConnection::setBusyTimeout(std::chrono::milliseconds(50));
   const auto other = SqliteConnection::open(LocalFile::path());
   ASSERT_TRUE(other->execute("BEGIN IMMEDIATE"));
   LoginUtil::loginWithParam(loginForm(), rootScreen());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/location/BackGroundRuningUtil.h"
 #include "tests/app/SessionFixture.h"
 
 namespace app::test {

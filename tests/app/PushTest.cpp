@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Application.h"
 #include "tests/app/AppFixture.h"
 
 namespace app::test {

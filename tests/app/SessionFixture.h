@@ -1,6 +1,5 @@
 // SessionFixture: a test of the login, the session and the routing on a clean device (AppFixture)
-// whose data folder, local database included, is the test's own; the network is up unless the
-// test says otherwise, and the location report starts afresh.
+// whose network is up unless the test says otherwise.
 //
 //   TEST_F(SessionFixture, LogsIn) {
 //     launchLoggedOut();
@@ -18,14 +17,11 @@
 
 #include "app/LoginUtil.h"
 #include "app/OrderStatusSwitchManager.h"
-#include "app/location/BackGroundRuningUtil.h"
-#include "app/store/VLCityManager.h"
-#include "app/store/VLSQLiteManager.h"
-#include "platform/foundation/Directories.h"
 #include "platform/foundation/Json.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/Replies.h"
 
 namespace app::test {
 
@@ -33,19 +29,10 @@ class SessionFixture : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    platform::Directories::setRoot(folder_.path());
     platform::Reachability::shared().setProbe([this] { return network_; });
-    BackGroundRuningUtil::resetSharedManager();
   }
-  void TearDown() override {
-    loop_.runUntilIdle();
-    BackGroundRuningUtil::resetSharedManager();
-    VLCityManager::reset();
-    VLSQLiteManager::reset();
-    platform::Reachability::shared().setProbe({});
-    AppFixture::TearDown();
-    platform::Directories::setRoot({});
-  }
+  // The cache's background rewrites end before the data folder goes.
+  void TearDown() override { loop_.runUntilIdle(); }
 
   // Launches with no stored login: the welcome screen at the root.
   void launchLoggedOut() {
@@ -77,10 +64,8 @@ class SessionFixture : public AppFixture {
   // A successful login reply with the orders.
   static std::string loginReply(platform::List orders,
                                 platform::Dictionary walker = walkerRecord()) {
-    return platform::Json::write(platform::Dictionary{
-        {"success", 1},
-        {"data",
-         platform::Dictionary{{"walker", std::move(walker)}, {"orders", std::move(orders)}}}});
+    return support::json(support::success(
+        platform::Dictionary{{"walker", std::move(walker)}, {"orders", std::move(orders)}}));
   }
   static platform::Dictionary order(int id, int orderType, int status, std::string createdAt) {
     return {{"id", id},

@@ -1,3 +1,4 @@
+#include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
 
 #include <gmock/gmock.h>
@@ -8,11 +9,16 @@
 #include <vector>
 
 #include "app/VLNavigationViewController.h"
+#include "app/location/BackGroundRuningUtil.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/BackendService.h"
+#include "platform/speech/AudioSession.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Window.h"
 #include "tests/app/AppFixture.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
+#include "tests/support/ScopedSettings.h"
 
 namespace app::test {
 namespace {
@@ -105,16 +111,10 @@ TEST_F(StartupTest, WithStoredLoginTheAutomaticLoginScreenComesFirstAndTheReport
 }
 
 TEST_F(StartupTest, ServicesAreStartedWithTheKeysOfTheSettings) {
-  platform::testing::ScopedEnvironment env;
-  platform::testing::writeBytes(folder_.path() / "settings.plist", R"(<?xml version="1.0"?>
-<plist version="1.0"><dict>
-<key>BackendAppId</key><string>app-id-from-settings-0001</string>
-<key>BackendClientKey</key><string>client-key-from-settings</string>
-<key>AnalyticsAppKey</key><string>0123456789abcdef01234567</string>
-<key>AppStoreId</key><string>424242</string>
-</dict></plist>)");
-  env.set("VARLO_SETTINGS_FILE", (folder_.path() / "settings.plist").string());
-  platform::Bundle::reload();
+  const support::ScopedSettings settings({{"BackendAppId", "app-id-from-settings-0001"},
+                                          {"BackendClientKey", "client-key-from-settings"},
+                                          {"AnalyticsAppKey", "0123456789abcdef01234567"},
+                                          {"AppStoreId", "424242"}});
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
 

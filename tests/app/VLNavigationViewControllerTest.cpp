@@ -4,7 +4,7 @@
 
 #include "platform/ui/Window.h"
 #include "tests/app/AppFixture.h"
-#include "tests/app/ScreenStandIn.h"
+#include "tests/support/ScreenStandIn.h"
 
 namespace app::test {
 namespace {
@@ -14,9 +14,9 @@ using platform::ui::Color;
 using VLNavigationViewControllerTest = AppFixture;
 
 TEST_F(VLNavigationViewControllerTest, PushedScreensShowABackButtonWithoutText) {
-  auto home = app::test::ScreenStandIn::create("home");
+  auto home = support::ScreenStandIn::create("home");
   home->setTitle("主界面");
-  auto login = app::test::ScreenStandIn::create("login");
+  auto login = support::ScreenStandIn::create("login");
   auto navigation = VLNavigationViewController::create(home);
   auto window = platform::ui::Window::create();
   window->setRootViewController(navigation);
@@ -33,8 +33,8 @@ TEST_F(VLNavigationViewControllerTest, PushedScreensShowABackButtonWithoutText) 
 }
 
 TEST_F(VLNavigationViewControllerTest, BackButtonOverrideTakesTheFirstOrTheLastScreen) {
-  auto first = app::test::ScreenStandIn::create("first");
-  auto last = app::test::ScreenStandIn::create("last");
+  auto first = support::ScreenStandIn::create("first");
+  auto last = support::ScreenStandIn::create("last");
   auto navigation = VLNavigationViewController::create();
   navigation->backButtonUIOverride(true);  // an empty stack: nothing
 
@@ -47,7 +47,7 @@ TEST_F(VLNavigationViewControllerTest, BackButtonOverrideTakesTheFirstOrTheLastS
 }
 
 TEST_F(VLNavigationViewControllerTest, TitlesAreWhite) {
-  auto navigation = VLNavigationViewController::create(app::test::ScreenStandIn::create("a"));
+  auto navigation = VLNavigationViewController::create(support::ScreenStandIn::create("a"));
   navigation->view();
   EXPECT_EQ(navigation->navigationBar()->titleTextAttributes().foregroundColor, Color::white());
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/location/BackGroundRuningUtil.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
 #include "tests/dispatch/ListeningFixture.h"
@@ -72,7 +73,7 @@ TEST_F(DutySwitchTest, ARefusedCheckLeavesTheSwitchOffWithTheNetworkAlertWhileTh
   EXPECT_EQ(requestsTo(kPoll), 1U);
   answer(kPoll, succeeded(Dictionary{{"orders", List{orderJson(7, 60)}}}));
   EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
-  EXPECT_EQ(speech_->utterances().size(), 1U);
+  EXPECT_EQ(speech_.utterances().size(), 1U);
 }
 
 TEST_F(DutySwitchTest, ACheckReplyWithoutDataCountsAsARefusal) {
@@ -332,7 +333,7 @@ TEST_F(NotApprovedTest, CancelStaysAndConfirmOpensTheProfile) {
   ASSERT_NE(frontAlert(), nullptr);
   ASSERT_TRUE(frontAlert()->tapButton("确定"));
   const auto profile =
-      std::dynamic_pointer_cast<app::test::ScreenStandIn>(navigation()->topViewController());
+      std::dynamic_pointer_cast<support::ScreenStandIn>(navigation()->topViewController());
   ASSERT_NE(profile, nullptr);
   EXPECT_EQ(profile->identifier(), "VLProfileViewController");
   EXPECT_EQ(requestsTo(kCheck), 0U);

@@ -22,23 +22,21 @@
 #include <vector>
 
 #include "app/OrderStatusSwitchManager.h"
-#include "app/location/BackGroundRuningUtil.h"
-#include "app/location/TXSoundPlayer.h"
 #include "app/location/VLBaseLocationManager.h"
 #include "dispatch/DispatchClasses.h"
 #include "dispatch/ListeningOrderVC.h"
 #include "dispatch/ReceivedOrdersCell.h"
 #include "dispatch/VLListeningPassengerCell.h"
-#include "platform/foundation/Directories.h"
 #include "platform/foundation/Json.h"
 #include "platform/location/LocationSource.h"
-#include "platform/services/ImageLoader.h"
-#include "platform/speech/RecordingSpeechSynthesizer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/FakeImages.h"
+#include "tests/support/RecordedSpeech.h"
+#include "tests/support/Replies.h"
 
 namespace dispatch::test {
 
@@ -53,35 +51,18 @@ class ListeningFixture : public app::test::AppFixture {
 
   void SetUp() override {
     AppFixture::SetUp();
-    platform::Directories::setRoot(folder_.path());
-    BackGroundRuningUtil::resetSharedManager();
     DispatchClasses::registerAll();
-    auto& source = platform::location::LocationSource::shared();
-    source.reset();
-    source.setAuthorization(platform::location::AuthorizationStatus::AuthorizedAlways);
-    const auto manager = VLBaseLocationManager::sharedInstance();
-    manager->stopUpdatingLocation();
+    platform::location::LocationSource::shared().setAuthorization(
+        platform::location::AuthorizationStatus::AuthorizedAlways);
     // The city is known already, so fixes send nothing to the geocoder.
-    manager->updateCurrentCity(ReGeocodeRecord{});
-    TXSoundPlayer::resetSoundPlayerInstance();
-    TXSoundPlayer::soundPlayerInstance()->makeSynthesizer = [this] { return speech_; };
-    platform::services::ImageLoader::shared().reset();
-    platform::services::ImageLoader::shared().setTransport(pictures_);
+    VLBaseLocationManager::sharedInstance()->updateCurrentCity(ReGeocodeRecord{});
     storeSession();
     defaults().setObject(true, "islogin");
     defaults().setObject(1, "is_approved");
     defaults().setObject(1, "type");
   }
-  void TearDown() override {
-    loop_.runUntilIdle();
-    platform::services::ImageLoader::shared().reset();
-    TXSoundPlayer::resetSoundPlayerInstance();
-    VLBaseLocationManager::sharedInstance()->stopUpdatingLocation();
-    platform::location::LocationSource::shared().reset();
-    AppFixture::TearDown();
-    BackGroundRuningUtil::resetSharedManager();
-    platform::Directories::setRoot({});
-  }
+  // What the screen left going ends while the fixture lives.
+  void TearDown() override { loop_.runUntilIdle(); }
 
   // Launched without a stored login, then routed to the listening screen.
   void openScreen() {
@@ -103,16 +84,11 @@ class ListeningFixture : public app::test::AppFixture {
         screen()->view()->viewNamed("receivedOrderTableView"));
   }
 
-  // ---- Replies
-  static std::string json(const Value& value) { return platform::Json::write(value); }
+  // ---- Replies, as the bodies the server sends
   static std::string succeeded(Value data = Value()) {
-    Dictionary reply{{"success", 1}};
-    if (!data.isAbsent()) reply.set("data", std::move(data));
-    return json(reply);
+    return support::json(support::success(std::move(data)));
   }
-  static std::string refused(int code) {
-    return json(Dictionary{{"success", 0}, {"error_code", code}});
-  }
+  static std::string refused(int code) { return support::json(support::refusal(code)); }
   // A freight order offered to every driver, started `age` seconds ago.
   Dictionary orderJson(std::int64_t id, double age) const {
     return {{"order_id", id},
@@ -186,14 +162,6 @@ class ListeningFixture : public app::test::AppFixture {
         payload(code, clock_->now(), std::move(content)));
     loop_.runUntilIdle();
   }
-  // The indices of the requests sent to the path, oldest first.
-  std::vector<std::size_t> indicesOf(std::string_view path) const {
-    std::vector<std::size_t> found;
-    for (std::size_t i = 0; i < transport_->requests().size(); ++i) {
-      if (transport_->requests()[i].url.ends_with(path)) found.push_back(i);
-    }
-    return found;
-  }
   void reply(std::size_t index, std::string_view body) {
     transport_->replyText(index, body);
     loop_.runUntilIdle();
@@ -230,15 +198,9 @@ class ListeningFixture : public app::test::AppFixture {
     const auto found = view.viewNamed(outlet);
     return found && found->isUserInteractionEnabled();
   }
-  std::vector<std::string> spoken() const {
-    std::vector<std::string> texts;
-    for (const auto& utterance : speech_->utterances()) texts.push_back(utterance.speechString);
-    return texts;
-  }
 
-  std::shared_ptr<platform::speech::RecordingSpeechSynthesizer> speech_ =
-      std::make_shared<platform::speech::RecordingSpeechSynthesizer>();
-  std::shared_ptr<platform::FakeTransport> pictures_ = std::make_shared<platform::FakeTransport>();
+  support::RecordedSpeech speech_;
+  std::shared_ptr<platform::FakeTransport> pictures_ = support::fakeImages();
 };
 
 }  // namespace dispatch::test

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/location/BackGroundRuningUtil.h"
 #include "dispatch/OrderPoll.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AlertView.h"
 #include "tests/dispatch/MenuFixture.h"
+#include "tests/support/FakeLocationManager.h"
 
 namespace dispatch::test {
 namespace {
@@ -59,7 +62,7 @@ TEST_P(OrderAgeTest, OrdersStartedAtMost1800SecondsAgoAreListedAndSpoken) {
 
   EXPECT_EQ(listedIds().size(), GetParam().listed ? 1U : 0U);
   EXPECT_EQ(table()->numberOfRowsInSection(0), GetParam().listed ? 1 : 0);
-  EXPECT_EQ(spoken().size(), GetParam().listed ? 1U : 0U);
+  EXPECT_EQ(speech_.spoken().size(), GetParam().listed ? 1U : 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, OrderAgeTest,
@@ -86,21 +89,22 @@ TEST_F(OrderPollTest, TwoOrdersWithOneIdInAReplyGiveOneRowTheLaterOne) {
     return order->order_id().integerValue() == 7;
   });
   EXPECT_EQ((*seven)->remark, Value("后一个"));
-  EXPECT_EQ(spoken().size(), 2U);
+  EXPECT_EQ(speech_.spoken().size(), 2U);
 }
 
 TEST_F(OrderPollTest, EachPollRebuildsTheListAndAnOrderIsSpokenOnlyTheFirstTime) {
   openOnDuty();
   answerPoll({orderJson(1, 60)});
-  ASSERT_EQ(spoken().size(), 1U);
-  EXPECT_EQ(spoken()[0], BackGroundRuningUtil::announcementText(*screen()->orderArray()[0]));
-  EXPECT_EQ(spoken()[0],
+  ASSERT_EQ(speech_.spoken().size(), 1U);
+  EXPECT_EQ(speech_.spoken()[0],
+            BackGroundRuningUtil::announcementText(*screen()->orderArray()[0]));
+  EXPECT_EQ(speech_.spoken()[0],
             "出发地,人民广场,目的地,虹桥火车站,小费5.00,总金额,86.50元,距离,17.20公里");
 
   poll({orderJson(1, 70), orderJson(2, 70)});
   poll({orderJson(2, 80), orderJson(3, 80)});
   EXPECT_THAT(listedIds(), UnorderedElementsAre(2, 3));
-  EXPECT_EQ(spoken().size(), 3U);
+  EXPECT_EQ(speech_.spoken().size(), 3U);
 }
 
 TEST_F(OrderPollTest, TheAnnouncerKeysOrdersByTheirFull64BitId) {
@@ -109,7 +113,7 @@ TEST_F(OrderPollTest, TheAnnouncerKeysOrdersByTheirFull64BitId) {
   answerPoll({orderJson(4294967296 + 5, 60), orderJson(5, 60)});
 
   EXPECT_EQ(listedIds().size(), 2U);
-  EXPECT_EQ(spoken().size(), 2U);
+  EXPECT_EQ(speech_.spoken().size(), 2U);
 }
 
 TEST_F(OrderPollTest, OrdersWithoutAnIdAreSkippedAndAReplyOfOtherShapesListsNothing) {
@@ -121,7 +125,7 @@ TEST_F(OrderPollTest, OrdersWithoutAnIdAreSkippedAndAReplyOfOtherShapesListsNoth
   byId.set("id", 9);
   answerPoll({withoutId, byId, Value("not an order")});
   EXPECT_THAT(listedIds(), ElementsAre(9));
-  EXPECT_EQ(spoken().size(), 1U);
+  EXPECT_EQ(speech_.spoken().size(), 1U);
 
   loop_.runFor(ListeningOrderVC::kPollInterval);
   answer(kPoll, succeeded(Dictionary{{"orders", orderJson(4, 60)}, {"your_orders", "55"}}));
@@ -164,23 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- What ends the poll
 
-// Counts the starts of the location updates.
-class CountingLocationManager final : public VLBaseLocationManager {
- public:
-  static std::shared_ptr<CountingLocationManager> create() {
-    return std::shared_ptr<CountingLocationManager>(new CountingLocationManager());
-  }
-  void startUpdatingLocation() override { ++starts; }
-  int starts = 0;
-
- private:
-  CountingLocationManager() = default;
-};
-
 TEST_F(OrderPollTest, EachTickStartsTheLocationUpdates) {
   openOnDuty();
   answerPoll({});
-  const auto locations = CountingLocationManager::create();
+  const auto locations = support::FakeLocationManager::create();
   VLBaseLocationManager::overrideSharedInstance(locations);
   // The location report's ticks start them too, but not for a driver who is not logged in.
   defaults().removeObjectForKey("islogin");
@@ -189,7 +180,6 @@ TEST_F(OrderPollTest, EachTickStartsTheLocationUpdates) {
   loop_.runFor(2 * ListeningOrderVC::kPollInterval);
   EXPECT_EQ(requestsTo(kPoll), polls + 2);
   EXPECT_EQ(locations->starts, 2);
-  VLBaseLocationManager::overrideSharedInstance(nullptr);
 }
 
 TEST_F(OrderPollTest, ThePollWaitsWhileTheTableIsDraggedAndTicksOnceAfterwards) {
@@ -258,7 +248,7 @@ TEST_F(OrderPollTest, AScreenNoLongerInTheWindowStopsItsPollAndGoes) {
   answerPoll({});
   std::weak_ptr<ListeningOrderVC> old = screen();
   // Another screen becomes the root without the listening screen's knowledge.
-  OrderStatusSwitchManager::setToRootVC(app::test::ScreenStandIn::create("elsewhere"), nullptr);
+  OrderStatusSwitchManager::setToRootVC(support::ScreenStandIn::create("elsewhere"), nullptr);
   const std::size_t polls = requestsTo(kPoll);
 
   loop_.runFor(ListeningOrderVC::kPollInterval);
@@ -269,7 +259,7 @@ TEST_F(OrderPollTest, AScreenNoLongerInTheWindowStopsItsPollAndGoes) {
 TEST_F(OrderPollTest, ScreensPushedOverTheListeningScreenLeaveThePollRunning) {
   openOnDuty();
   answerPoll({});
-  navigation()->pushViewController(app::test::ScreenStandIn::create("profile"), false);
+  navigation()->pushViewController(support::ScreenStandIn::create("profile"), false);
   const std::size_t polls = requestsTo(kPoll);
   loop_.runFor(ListeningOrderVC::kPollInterval);
   EXPECT_EQ(requestsTo(kPoll), polls + 1);
@@ -313,8 +303,7 @@ class LateReplyTest : public MenuFixture, public ::testing::WithParamInterface<L
         break;
       case PollEnd::ReplacedAsRoot:
         // As a screen opened from elsewhere does, without the listening screen's knowledge.
-        OrderStatusSwitchManager::setToRootVC(app::test::ScreenStandIn::create("elsewhere"),
-                                              nullptr);
+        OrderStatusSwitchManager::setToRootVC(support::ScreenStandIn::create("elsewhere"), nullptr);
         break;
     }
   }
@@ -334,7 +323,7 @@ TEST_P(LateReplyTest, AReplyToAPollThatIsOverIsDroppedWhole) {
                   : succeeded(Dictionary{{"your_orders", List{56}},
                                          {"orders", List{orderJson(7, 60), orderJson(8, 60)}}}));
 
-  EXPECT_TRUE(spoken().empty());
+  EXPECT_TRUE(speech_.spoken().empty());
   EXPECT_EQ(requestsTo(kDetail), details) << "neither a card nor the own-order check asks";
   EXPECT_EQ(rootScreen(), shown);
   EXPECT_EQ(frontAlert(), nullptr);
@@ -381,7 +370,7 @@ TEST_F(OrderPollTest, APollWhoseScreenLeftTheWindowsStackDropsItsLateReplyAndSto
   answerPoll({orderJson(7, 60)}, List{56});
   EXPECT_EQ(lists, 0U);
   EXPECT_EQ(ownOrders, 0U);
-  EXPECT_TRUE(spoken().empty());
+  EXPECT_TRUE(speech_.spoken().empty());
   loop_.runFor(OrderPoll::kInterval);
   EXPECT_EQ(requestsTo(kPoll), 1U);
   EXPECT_EQ(poll->timer(), nullptr);

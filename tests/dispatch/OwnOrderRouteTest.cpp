@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/location/BackGroundRuningUtil.h"
 #include "tests/dispatch/ListeningFixture.h"
 
 namespace dispatch::test {
@@ -30,7 +31,7 @@ class OwnOrderRouteTest : public ListeningFixture {
   std::string shown() const {
     const auto top = delegate_->mainNavigationController()->topViewController();
     if (std::dynamic_pointer_cast<ListeningOrderVC>(top)) return "listening";
-    const auto placeholder = std::dynamic_pointer_cast<app::test::ScreenStandIn>(top);
+    const auto placeholder = std::dynamic_pointer_cast<support::ScreenStandIn>(top);
     return placeholder ? placeholder->identifier() : "?";
   }
 };
@@ -61,7 +62,7 @@ TEST_P(RouteTableTest, TheOrdersTypeStatusAndAwardChooseTheScreen) {
   EXPECT_EQ(delegate_->mainNavigationController()->viewControllers().size(),
             tested.newRoot ? 1U : (routed ? 2U : 1U));
   if (tested.screen == "orderProgressVC" || tested.screen.starts_with("reward")) {
-    const auto placeholder = std::dynamic_pointer_cast<app::test::ScreenStandIn>(rootScreen());
+    const auto placeholder = std::dynamic_pointer_cast<support::ScreenStandIn>(rootScreen());
     ASSERT_NE(placeholder->order(), nullptr);
     EXPECT_EQ(placeholder->order()->order_id(), Value(55));
   }
@@ -115,7 +116,7 @@ TEST_F(OwnOrderRouteTest, AnOrderNamedOnlyByOrderIdKeepsItsIdOnItsWay) {
   answerDetail(55, order);
 
   ASSERT_EQ(shown(), "orderProgressVC");
-  const auto placeholder = std::dynamic_pointer_cast<app::test::ScreenStandIn>(rootScreen());
+  const auto placeholder = std::dynamic_pointer_cast<support::ScreenStandIn>(rootScreen());
   EXPECT_EQ(placeholder->order()->order_id(), Value(55));
   EXPECT_EQ(BackGroundRuningUtil::sharedManager()->orderId(), Value(55));
 }

@@ -5,6 +5,7 @@
 
 #include "app/model/Owner.h"
 #include "dispatch/BroadcastOrder.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "tests/dispatch/ListeningFixture.h"
 
 namespace dispatch::test {
@@ -31,12 +32,12 @@ class PushFeedTest : public ListeningFixture {
 
 TEST_F(PushFeedTest, ABroadcastOrderIsAddedWithoutAgeTestOrAnnouncementUntilTheNextPoll) {
   openOnDuty();
-  ASSERT_EQ(spoken().size(), 1U);
+  ASSERT_EQ(speech_.spoken().size(), 1U);
   deliverPush(2001, orderJson(2, 7200));
 
   EXPECT_THAT(listedIds(), ElementsAre(1, 2));
   EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
-  EXPECT_EQ(spoken().size(), 1U);
+  EXPECT_EQ(speech_.spoken().size(), 1U);
 
   poll({orderJson(1, 70)});
   EXPECT_THAT(listedIds(), ElementsAre(1));

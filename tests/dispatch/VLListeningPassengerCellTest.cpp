@@ -224,7 +224,7 @@ TEST_F(PassengerCardTest, TheCardsDelegateIsTheScreenWhichOpensThePassengerStyle
   ASSERT_EQ(delegate.get(), static_cast<VLListeningPassengerCellDelegate*>(screen().get()));
   delegate->listeningPassengerDidActionClick(*card);
   const auto top =
-      std::dynamic_pointer_cast<app::test::ScreenStandIn>(navigation()->topViewController());
+      std::dynamic_pointer_cast<support::ScreenStandIn>(navigation()->topViewController());
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->identifier(), "VLOrderProgressViewController");
 }

@@ -17,7 +17,7 @@
 #include "platform/services/HttpSession.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
-#include "tests/platform/foundation/ScopedSettings.h"
+#include "tests/support/ScopedSettings.h"
 #include "tools/standin-server/StandinServer.h"
 
 namespace platform::services {
@@ -36,8 +36,6 @@ struct UploadLog {
 // The storage and store clients, on the real transport, against the stand-in server.
 class CloudServicesTest : public ::testing::Test {
  protected:
-  void TearDown() override { RunLoop::main().reset(); }
-
   std::shared_ptr<UploadLog> upload(Bytes data, const std::string& token) {
     auto log = std::make_shared<UploadLog>();
     CloudStorageClient(transport_)
@@ -59,7 +57,7 @@ class CloudServicesTest : public ::testing::Test {
   }
 
   standin::StandinServer server_;
-  testing::ScopedSettings settings_{{{"StorageBaseAddress", server_.baseUrl() + "storage/"},
+  support::ScopedSettings settings_{{{"StorageBaseAddress", server_.baseUrl() + "storage/"},
                                      {"AppStoreLookupAddress", server_.baseUrl() + "lookup"}}};
   std::shared_ptr<CurlTransport> transport_ = std::make_shared<CurlTransport>();
 };

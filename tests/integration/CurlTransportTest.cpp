@@ -27,8 +27,6 @@ struct Outcome {
 
 class CurlTransportTest : public testing::Test {
  protected:
-  void TearDown() override { RunLoop::main().reset(); }
-
   // Sends through the real transport and runs the main loop until the completion has run.
   Outcome exchange(HttpRequest request) {
     auto outcome = std::make_shared<Outcome>();

@@ -36,12 +36,6 @@ Value routeAnswer(const Routes& routes, DispatchState& state, std::string_view p
   return platform::Json::parse(route->second(state, form).body).value_or(Value());
 }
 
-Dictionary signedInAs(std::int64_t walkerId, Dictionary more = {}) {
-  Dictionary form{{"walker_id", std::to_string(walkerId)}, {"token", tokenFor(walkerId)}};
-  for (const auto& [key, value] : more) form.set(key, value);
-  return form;
-}
-
 struct DetailCase {
   const char* name;
   Dictionary form;

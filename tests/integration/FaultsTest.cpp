@@ -36,8 +36,6 @@ struct Outcome {
 
 class FaultsTest : public ::testing::Test {
  protected:
-  void TearDown() override { platform::RunLoop::main().reset(); }
-
   // Sends the form through the application's transport and waits for the completion.
   Outcome post(const std::string& path, Dictionary form, double timeoutSeconds = 10.0) {
     auto outcome = std::make_shared<Outcome>();
@@ -198,7 +196,6 @@ TEST(FaultsStopTest, AServerStopsWithoutWaitingOutADelayedReply) {
   server.reset();
 
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-  platform::RunLoop::main().reset();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/location/Geocoder.h"
-#include "tests/platform/foundation/ScopedSettings.h"
+#include "tests/support/ScopedSettings.h"
 #include "tools/standin-server/GeocodingReplies.h"
 #include "tools/standin-server/StandinServer.h"
 
@@ -25,8 +25,6 @@ struct Outcome {
 // The geocoder, on the real transport, against the stand-in server's geocoding paths.
 class GeocoderServiceTest : public ::testing::Test {
  protected:
-  void TearDown() override { RunLoop::main().reset(); }
-
   Geocoder::Completion record(std::shared_ptr<Outcome> outcome) {
     return [outcome](std::vector<Placemark> placemarks, std::optional<LocationError> error) {
       *outcome = {true, std::move(placemarks), std::move(error)};
@@ -48,7 +46,7 @@ class GeocoderServiceTest : public ::testing::Test {
   }
 
   standin::StandinServer server_;
-  testing::ScopedSettings settings_{{{"GeocoderAddress", server_.baseUrl() + "geocoder/"}}};
+  support::ScopedSettings settings_{{{"GeocoderAddress", server_.baseUrl() + "geocoder/"}}};
   Geocoder geocoder_;
 };
 

@@ -23,12 +23,6 @@ constexpr std::int64_t kZhao = 3;
 constexpr std::int64_t kLi = 2;
 constexpr std::int64_t kWang = 1;
 
-Dictionary signedInAs(std::int64_t walkerId, Dictionary more = {}) {
-  Dictionary form{{"walker_id", std::to_string(walkerId)}, {"token", tokenFor(walkerId)}};
-  for (const auto& [key, value] : more) form.set(key, value);
-  return form;
-}
-
 std::vector<std::int64_t> idsOf(const Value& orders) {
   std::vector<std::int64_t> ids;
   for (const Value& order : orders.list()) ids.push_back(order["id"].integerValue());

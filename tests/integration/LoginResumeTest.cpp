@@ -9,24 +9,18 @@
 
 #include "app/LoginUtil.h"
 #include "app/OrderStatusSwitchManager.h"
-#include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
-#include "app/location/BackGroundRuningUtil.h"
-#include "app/net/AFNHelper.h"
 #include "app/store/OrderTable.h"
 #include "app/store/VLCityManager.h"
 #include "app/store/VLSQLiteManager.h"
-#include "platform/foundation/Directories.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/app/ScreenStandIn.h"
-#include "tests/app/ScreenStandIns.h"
-#include "tests/platform/foundation/ScopedSettings.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/integration/StandinAppFixture.h"
+#include "tests/support/ScreenStandIn.h"
+#include "tests/support/ScreenStandIns.h"
 #include "tools/standin-server/DispatchData.h"
 #include "tools/standin-server/ReferenceRoutes.h"
 #include "tools/standin-server/StandinServer.h"
@@ -36,57 +30,22 @@ namespace {
 using platform::RunLoop;
 using platform::UserDefaults;
 using platform::Value;
-using platform::ui::Application;
 using ::testing::ElementsAre;
 
-constexpr platform::TimeInterval kWaitSeconds = 15.0;
-
-class LoginResumeTest : public ::testing::Test {
+// The screens of other folders stand in for what the login routes to.
+class LoginResumeTest : public standin::test::StandinAppFixture {
  protected:
-  void SetUp() override {
-    platform::Directories::setRoot(folder_.path());
-    UserDefaults::resetStandard();
-    Application::shared().reset();
-    StartupSeams::reset();
-    AFNHelper::setTransport(nullptr);
-    app::test::registerScreenStandIns();
-  }
-  void TearDown() override {
-    for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-    }
-    delegate_.reset();
-    Application::shared().reset();
-    RunLoop::main().reset();
-    BackGroundRuningUtil::resetSharedManager();
-    VLCityManager::reset();
-    VLSQLiteManager::reset();
-    AFNHelper::setTransport(nullptr);
-    UserDefaults::resetStandard();
-    platform::Directories::setRoot({});
-  }
-
-  // Starts the application as a previous run with this driver logged in left it.
-  void launchLoggedInAs(const std::string& phone, const std::string& password) {
-    UserDefaults& defaults = UserDefaults::standard();
-    defaults.setObject(true, "islogin");
-    defaults.setObject(phone, "phoneNumber");
-    defaults.setObject(password, "password");
-    defaults.synchronize();
-    delegate_ = VLAppDelegate::create();
-    Application::shared().run(delegate_, {});
-  }
+  void SetUp() override { support::registerScreenStandIns(); }
 
   std::shared_ptr<platform::ui::NavigationController> navigation() const {
     return delegate_->mainNavigationController();
   }
-  std::shared_ptr<app::test::ScreenStandIn> top() const {
-    return std::dynamic_pointer_cast<app::test::ScreenStandIn>(navigation()->topViewController());
+  std::shared_ptr<support::ScreenStandIn> top() const {
+    return std::dynamic_pointer_cast<support::ScreenStandIn>(navigation()->topViewController());
   }
   // Runs the application until the top screen is the placeholder `identifier`.
   bool waitForScreen(const std::string& identifier) {
-    return RunLoop::main().runUntil(
-        [&] { return top() != nullptr && top()->identifier() == identifier; }, kWaitSeconds);
+    return waitFor([&] { return top() != nullptr && top()->identifier() == identifier; });
   }
 
   // The "verify_id" the server hands out for a code sent to the phone.
@@ -94,11 +53,6 @@ class LoginResumeTest : public ::testing::Test {
     const auto reply = server_.dispatchData().answer("/walker/message-verify", {{"phone", phone}});
     return platform::Json::parse(reply ? reply->body : "").value_or(Value())["data"]["verify_id"];
   }
-
-  platform::testing::TempFolder folder_;
-  standin::StandinServer server_;
-  platform::testing::ScopedSettings settings_{{{"ServerBaseAddress", server_.baseUrl()}}};
-  std::shared_ptr<VLAppDelegate> delegate_;
 };
 
 TEST_F(LoginResumeTest, ADriverWithAnOrderUnderWayLandsOnThatOrdersScreen) {
@@ -180,8 +134,7 @@ TEST_F(LoginResumeTest, AChangedPasswordSendsTheDriverToTheWelcomeScreen) {
 }
 
 TEST_F(LoginResumeTest, ARegisteredDriverIsLoggedInAndListens) {
-  delegate_ = VLAppDelegate::create();
-  Application::shared().run(delegate_, {});
+  launch();
   ASSERT_TRUE(waitForScreen("homeVC"));
   OrderStatusSwitchManager::jumpToRegisterWithVC(navigation()->topViewController());
 

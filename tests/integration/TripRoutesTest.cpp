@@ -27,12 +27,6 @@ constexpr std::int64_t kAwardOrder = 171;
 constexpr std::int64_t kNoAwardDriver = 18;
 constexpr std::int64_t kNoAwardOrder = 181;
 
-Dictionary signedInAs(std::int64_t walkerId, Dictionary more = {}) {
-  Dictionary form{{"walker_id", std::to_string(walkerId)}, {"token", tokenFor(walkerId)}};
-  for (const auto& [key, value] : more) form.set(key, value);
-  return form;
-}
-
 // The passenger driver's step on his order at the position.
 Dictionary passengerStep(double latitude, double longitude) {
   return signedInAs(kPassengerDriver, {{"order_id", std::to_string(kPassengerOrder)},

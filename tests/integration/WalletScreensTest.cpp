@@ -7,27 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "app/StartupSeams.h"
 #include "app/VLAppDelegate.h"
-#include "app/location/BackGroundRuningUtil.h"
-#include "app/net/AFNHelper.h"
-#include "app/store/VLCityManager.h"
-#include "app/store/VLSQLiteManager.h"
 #include "app/ui/Utility.h"
-#include "platform/foundation/Directories.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/map/MapView.h"
-#include "platform/services/ImageLoader.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "tests/platform/foundation/ScopedSettings.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/integration/StandinAppFixture.h"
 #include "tools/standin-server/DispatchData.h"
 #include "tools/standin-server/StandinServer.h"
 #include "trip/TripClasses.h"
@@ -52,60 +43,24 @@ using platform::RunLoop;
 using platform::UserDefaults;
 using platform::Value;
 using platform::ui::AlertView;
-using platform::ui::Application;
 using platform::ui::IndexPath;
 using platform::ui::Label;
 using platform::ui::TableView;
 using platform::ui::TextField;
 using platform::ui::ViewController;
 
-constexpr platform::TimeInterval kWaitSeconds = 15.0;
-
-class WalletScreensTest : public ::testing::Test {
+class WalletScreensTest : public standin::test::StandinAppFixture {
  protected:
-  void SetUp() override {
-    platform::Directories::setRoot(folder_.path());
-    UserDefaults::resetStandard();
-    Application::shared().reset();
-    StartupSeams::reset();
-    AFNHelper::setTransport(nullptr);
-    platform::services::ImageLoader::shared().reset();
-    logIn();
-  }
-  void TearDown() override {
-    for (const auto& alert : AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-    }
-    delegate_.reset();
-    Application::shared().reset();
-    RunLoop::main().reset();
-    platform::services::ImageLoader::shared().reset();
-    BackGroundRuningUtil::resetSharedManager();
-    VLCityManager::reset();
-    VLSQLiteManager::reset();
-    UserDefaults::resetStandard();
-    platform::Directories::setRoot({});
-  }
-
   // 王师傅 logs in again as a previous run left him, and his session is stored.
-  void logIn() {
-    UserDefaults& defaults = UserDefaults::standard();
-    defaults.setObject(true, "islogin");
-    defaults.setObject("13800000000", "phoneNumber");
-    defaults.setObject("123456", "password");
-    delegate_ = VLAppDelegate::create();
+  void SetUp() override {
     // As the device does: his order under way opens the real freight screen.
     TripClasses::registerAll();
     WalletClasses::registerAll();
-    Application::shared().run(delegate_, {});
+    launchLoggedInAs("13800000000", "123456");
     ASSERT_TRUE(waitFor([] {
       return UserDefaults::standard().objectForKey("kAccessTokenKey") == Value("standin-token-1");
     }));
     ASSERT_TRUE(waitFor([this] { return delegate_->loadingView() == nullptr; }));
-  }
-
-  static bool waitFor(const std::function<bool()>& condition) {
-    return RunLoop::main().runUntil(condition, kWaitSeconds);
   }
   static bool waitForText(ViewController& screen, std::string_view outlet, std::string text) {
     return waitFor([&] { return textOf(screen, outlet) == text; });
@@ -160,11 +115,6 @@ class WalletScreensTest : public ::testing::Test {
     tap();
     return waitFor([] { return !UserDefaults::standard().objectForKey("verify_id").isNil(); });
   }
-
-  platform::testing::TempFolder folder_;
-  standin::StandinServer server_;
-  platform::testing::ScopedSettings settings_{{{"ServerBaseAddress", server_.baseUrl()}}};
-  std::shared_ptr<VLAppDelegate> delegate_;
 };
 
 TEST_F(WalletScreensTest, TheFareIsBoundAndPartOfItWithdrawn) {

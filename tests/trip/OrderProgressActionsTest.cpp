@@ -9,7 +9,7 @@
 #include "app/location/VLSystemLocationManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
-#include "tests/platform/foundation/ScopedSettings.h"
+#include "tests/support/ScopedSettings.h"
 #include "tests/trip/OrderProgressFixture.h"
 #include "trip/VLAppraiseViewController.h"
 
@@ -26,10 +26,6 @@ constexpr const char* kCompleted = "walker/walk-completed";
 constexpr const char* kTerminated = "walker/order-terminated";
 // No shorter than a request's own time-out.
 constexpr platform::TimeInterval kReplyTimeout = 60.0;
-
-Dictionary refusal(int code) {
-  return {{"success", 0}, {"error_code", code}};
-}
 
 // ---- Start
 
@@ -219,19 +215,20 @@ TEST_P(FinishTest, CompletesTheOrderOnlyAtTheLastStop) {
   const FinishCase& c = GetParam();
   open(orderRecord(5, c.stops, 1));
   answerDetail(orderRecord(5, c.stops, 1));
-  location_->here = {31.1942, 121.3203};
+  const platform::map::Coordinate here{31.1942, 121.3203};
+  location_->current = platform::location::Location(here);
   named<Button>("walkFinishedBtn")->tap();
 
-  EXPECT_EQ(location_->asked, std::vector<platform::map::Coordinate>{location_->here});
+  EXPECT_EQ(location_->asked(), std::vector<platform::map::Coordinate>{here});
   const auto shown = overlay();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->labelText(), "请求中...");
   switch (c.geocoder) {
     case Geocoder::Address:
-      location_->answer({"上海市虹桥站", "elsewhere"});
+      location_->answer(0, {"上海市虹桥站", "elsewhere"});
       break;
     case Geocoder::Empty:
-      location_->answer({});
+      location_->answer(0, {});
       break;
     case Geocoder::None:
       loop_.runFor(kReplyTimeout);
@@ -276,7 +273,7 @@ TEST_F(OrderProgressFixture, OfflineTheFinishShowsTheNetworkAlertOnly) {
   ASSERT_EQ(alerts().size(), 1U);
   EXPECT_EQ(alerts()[0]->title(), "网路状态");
   EXPECT_EQ(overlay(), nullptr);
-  EXPECT_THAT(location_->asked, IsEmpty());
+  EXPECT_THAT(location_->asked(), IsEmpty());
 }
 
 TEST_F(OrderProgressFixture, AGeocoderAnswerAfterTheTimeOutIsDropped) {
@@ -284,15 +281,15 @@ TEST_F(OrderProgressFixture, AGeocoderAnswerAfterTheTimeOutIsDropped) {
   answerDetail(orderRecord(5, threeStops(2), 1));
   named<Button>("walkFinishedBtn")->tap();
   loop_.runFor(kReplyTimeout);
-  location_->answer({"上海市虹桥站"});
+  location_->answer(0, {"上海市虹桥站"});
   EXPECT_EQ(requestsTo(kCompleted), 0U);
 }
 
 TEST_F(OrderProgressFixture, AGeocoderErrorOfTheSystemManagerTimesOut) {
-  platform::testing::ScopedSettings settings({{"GeocoderAddress", "http://geocoder.example/"}});
+  support::ScopedSettings settings({{"GeocoderAddress", "http://geocoder.example/"}});
   auto geocoding = std::make_shared<platform::FakeTransport>();
   open(orderRecord(5, threeStops(2), 1));
-  screen_->setLocationManager(VLSystemLocationManager::create(geocoding));
+  VLBaseLocationManager::overrideSharedInstance(VLSystemLocationManager::create(geocoding));
   answerDetail(orderRecord(5, threeStops(2), 1));
   named<Button>("walkFinishedBtn")->tap();
   ASSERT_EQ(geocoding->requests().size(), 1U);

@@ -1,7 +1,7 @@
 // OrderProgressFixture: a test of the freight in-progress screen on a clean device (SessionFixture)
-// with a logged-in driver's session, the trip screens registered, a fake server, a location
-// manager the test drives, and the screen opened as the router opens it, for an order of the
-// test's making.
+// with a logged-in driver's session, the trip screens registered, a fake server, a fake location
+// manager in use, and the screen opened as the router opens it, for an order of the test's
+// making.
 //
 //   TEST_F(OrderProgressFixture, Polls) {
 //     open(orderRecord(4, {stop("A", "B", 0)}));
@@ -32,6 +32,8 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/WebView.h"
 #include "tests/app/SessionFixture.h"
+#include "tests/support/FakeLocationManager.h"
+#include "tests/support/Replies.h"
 #include "trip/OrderProgressVC.h"
 #include "trip/TripClasses.h"
 
@@ -40,45 +42,8 @@ namespace trip::test {
 using platform::Dictionary;
 using platform::List;
 using platform::Value;
-
-// A location manager whose position and reverse geocoding the test decides.
-class FakeLocationManager final : public VLBaseLocationManager {
- public:
-  static std::shared_ptr<FakeLocationManager> create() {
-    return std::shared_ptr<FakeLocationManager>(new FakeLocationManager());
-  }
-
-  void startUpdatingLocation() override { ++starts; }
-  std::optional<Location> currentLocation() const override { return Location(here); }
-  void reGeocodeWithCoordinate(platform::map::Coordinate coordinate, GeocodeBlock block) override {
-    asked.push_back(coordinate);
-    pending.push_back(std::move(block));
-  }
-
-  // Answers the latest question with places of these formatted addresses.
-  void answer(const std::vector<std::string>& addresses) {
-    if (pending.empty()) {
-      ADD_FAILURE() << "nothing was asked";
-      return;
-    }
-    GeocodeResults results;
-    for (const std::string& address : addresses) {
-      results.push_back(VLGeocodeResult::geocodeResultWithGeocode(
-          ReGeocodeRecord{.formattedAddress = address}, std::nullopt));
-    }
-    GeocodeBlock block = std::move(pending.back());
-    pending.pop_back();
-    block(std::move(results), std::nullopt);
-  }
-
-  int starts = 0;
-  platform::map::Coordinate here{31.2304, 121.4737};
-  std::vector<platform::map::Coordinate> asked;
-  std::vector<GeocodeBlock> pending;
-
- private:
-  FakeLocationManager() = default;
-};
+using support::refusal;
+using support::success;
 
 // ---- Orders as the server sends them: order 101 with three stops unless said otherwise
 inline Dictionary stop(std::string start, std::string destination, int status,
@@ -121,9 +86,14 @@ inline std::shared_ptr<Order> orderOf(const Dictionary& record) {
 
 class OrderProgressFixture : public app::test::SessionFixture {
  protected:
+  // Where the driver is unless a test moves him: the order's pickup.
+  static constexpr platform::map::Coordinate kHere{31.2304, 121.4737};
+
   void SetUp() override {
     SessionFixture::SetUp();
     TripClasses::registerAll();
+    location_->current = platform::location::Location(kHere);
+    VLBaseLocationManager::overrideSharedInstance(location_);
     launchLoggedOut();
     storeSession();
   }
@@ -139,7 +109,6 @@ class OrderProgressFixture : public app::test::SessionFixture {
         Utility::controllerWithIdentifier("orderProgressVC"));
     EXPECT_NE(screen_, nullptr);
     screen_->setOrder(orderOf(record));
-    screen_->setLocationManager(location_);
     screen_->setTitle("货运途中");
     OrderStatusSwitchManager::setToRootVC(screen_, nullptr);
     loop_.runUntilIdle();
@@ -189,16 +158,13 @@ class OrderProgressFixture : public app::test::SessionFixture {
 
   // ---- The server
   void answerDetail(const Dictionary& order) {
-    answerLatest("walker/order-detail",
-                 Dictionary{{"success", 1}, {"data", Dictionary{{"order", order}}}});
+    answerLatest("walker/order-detail", support::success(Dictionary{{"order", order}}));
   }
   void answerLatest(std::string_view path, Value reply) {
     transport_->reply(transport_->indexOf(path), std::move(reply));
     loop_.runUntilIdle();
   }
-  void refuseLatest(std::string_view path, int code) {
-    answerLatest(path, Dictionary{{"success", 0}, {"error_code", code}});
-  }
+  void refuseLatest(std::string_view path, int code) { answerLatest(path, support::refusal(code)); }
   std::size_t pending(std::string_view path) const {
     std::size_t count = 0;
     for (const auto& request : transport_->requests()) {
@@ -207,7 +173,7 @@ class OrderProgressFixture : public app::test::SessionFixture {
     return count;
   }
 
-  std::shared_ptr<FakeLocationManager> location_ = FakeLocationManager::create();
+  std::shared_ptr<support::FakeLocationManager> location_ = support::FakeLocationManager::create();
   std::shared_ptr<OrderProgressVC> screen_;
 };
 

@@ -51,7 +51,6 @@ TEST_F(OrderProgressFixture, AScreenThatGoesAwayUnshownPollsNoMore) {
       Utility::controllerWithIdentifier("orderProgressVC"));
   ASSERT_NE(screen, nullptr);
   screen->setOrder(orderOf(orderRecord(4)));
-  screen->setLocationManager(location_);
   screen->view();
   ASSERT_EQ(requestsTo(kDetail), 1U);
   const std::weak_ptr<OrderProgressVC> watched = screen;

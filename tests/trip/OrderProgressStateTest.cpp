@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/foundation/NotificationCenter.h"
 #include "tests/trip/OrderProgressFixture.h"
 #include "trip/VLAppraiseViewController.h"
 
@@ -181,7 +182,7 @@ TEST_F(OrderProgressFixture, TheOwnersConfirmationSwitchesToTheFinishButton) {
   EXPECT_FALSE(named("startWalkBtn")->isDrawn());
   EXPECT_THAT(markers(), ElementsAre("end", "map_driver_icon"));
   const auto driver = map()->annotations().back();
-  EXPECT_EQ(driver->coordinate(), location_->here);
+  EXPECT_EQ(driver->coordinate(), kHere);
   EXPECT_EQ(map()->viewForAnnotation(driver)->image()->name(), "map_driver_icon");
   EXPECT_EQ(named<platform::ui::Label>("nextStopAddressLable")->text(), "静安寺");
 }

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "platform/services/ImageLoader.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/FakeImages.h"
 #include "trip/VLOrderInProgressStopsCell_address.h"
 #include "trip/VLOrderInProgressStopsCell_finalPrice.h"
 
@@ -221,15 +221,6 @@ TEST_F(OrderProgressFixture, WithoutOwnerOrBillTheScreenShowsZeroAndTheDefaultPo
 
 class PortraitTest : public OrderProgressFixture {
  protected:
-  void SetUp() override {
-    OrderProgressFixture::SetUp();
-    platform::services::ImageLoader::shared().reset();
-    platform::services::ImageLoader::shared().setTransport(images_);
-  }
-  void TearDown() override {
-    platform::services::ImageLoader::shared().reset();
-    OrderProgressFixture::TearDown();
-  }
   static Dictionary withPortrait(const std::string& portrait) {
     Dictionary record = orderRecord(4);
     record.set("owner", Dictionary{{"name", "张货主"}, {"portrait", portrait}});
@@ -240,7 +231,7 @@ class PortraitTest : public OrderProgressFixture {
     return item ? std::dynamic_pointer_cast<Button>(item->customView()) : nullptr;
   }
 
-  std::shared_ptr<platform::FakeTransport> images_ = std::make_shared<platform::FakeTransport>();
+  std::shared_ptr<platform::FakeTransport> images_ = support::fakeImages();
 };
 
 TEST_F(PortraitTest, AShortAddressGivesNoPortraitAndEveryPollTriesAgain) {

@@ -1,3 +1,4 @@
+#include "tests/support/CaseName.h"
 #include "trip/PhoneCall.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <string>
 
 #include "platform/ui/WebView.h"
-#include "tests/platform/ui/UiTestSupport.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialCase{"Letters", "10086a", std::nullopt},
                       DialCase{"AnAddressOfItsOwn", "1;tel:110", std::nullopt},
                       DialCase{"Blank", " - ", std::nullopt}, DialCase{"Empty", "", std::nullopt}),
-    platform::ui::test::CaseName());
+    support::CaseName());
 
 TEST(PhoneCallTest, LoadsTheNumberInAHiddenWebViewOfTheHost) {
   auto host = platform::ui::View::create({0, 0, 320, 480});

@@ -25,7 +25,7 @@ constexpr const char* kAddress = "上海市黄浦区人民广场";
 
 // The detail of order 88 in that status.
 Value detailInStatus(int status) {
-  return successWith(
+  return success(
       Dictionary{{"order", Dictionary{{"id", 88}, {"order_type", 10}, {"status", status}}}});
 }
 
@@ -51,7 +51,7 @@ class RewardPageTest : public TripFixture {
   // OK on the page, and the address the geocoder finds for the position.
   void okFinding(RewardPage& page, const std::string& address) {
     page.okClick();
-    locations_->answer(locations_->geocodes.size() - 1, address);
+    locations_->answer(locations_->geocodes.size() - 1, {address});
     loop_.runUntilIdle();
   }
 
@@ -111,11 +111,11 @@ TEST_F(RewardPageTest, OkSendsTheLastFixInSinglePrecision) {
 TEST_F(RewardPageTest, AGeocoderThatFindsNothingSendsNothingAndLeavesOkUsable) {
   const auto page = openPaid();
   page->okClick();
-  locations_->answerWithoutResult(0);
+  locations_->answer(0, {});
   EXPECT_EQ(requestsTo("walker/walk-completed"), 0U);
 
   ASSERT_TRUE(page->okClickBtn()->tap());
-  locations_->answer(1, kAddress);
+  locations_->answer(1, {kAddress});
   EXPECT_EQ(requestsTo("walker/walk-completed"), 1U);
 }
 

@@ -1,5 +1,5 @@
 // TripFixture: a test of the trip screens in the launched application (SessionFixture) of a
-// logged-in driver: the trip's classes registered, a scripted location manager in use, image
+// logged-in driver: the trip's classes registered, a fake location manager in use, image
 // downloads through a fake transport of their own, the server's requests through the
 // application's fake transport.
 //
@@ -18,24 +18,20 @@
 
 #include "app/location/VLBaseLocationManager.h"
 #include "platform/foundation/Json.h"
-#include "platform/services/ImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/app/SessionFixture.h"
-#include "tests/trip/ScriptedLocationManager.h"
+#include "tests/support/FakeImages.h"
+#include "tests/support/FakeLocationManager.h"
+#include "tests/support/Replies.h"
 #include "trip/TripClasses.h"
 
 namespace trip::test {
 
 using app::test::CaseName;
 
-// A reply of the dispatch server: a success with that "data", or a refusal with that code.
-inline platform::Value successWith(platform::Dictionary data) {
-  return platform::Dictionary{{"success", 1}, {"data", std::move(data)}};
-}
-inline platform::Value refusal(int code) {
-  return platform::Dictionary{{"success", 0}, {"error_code", code}};
-}
+using support::refusal;
+using support::success;
 
 class TripFixture : public app::test::SessionFixture {
  protected:
@@ -43,14 +39,8 @@ class TripFixture : public app::test::SessionFixture {
     SessionFixture::SetUp();
     TripClasses::registerAll();
     VLBaseLocationManager::overrideSharedInstance(locations_);
-    platform::services::ImageLoader::shared().setTransport(images_);
     launchLoggedOut();
     storeSession();
-  }
-  void TearDown() override {
-    SessionFixture::TearDown();
-    platform::services::ImageLoader::shared().reset();
-    VLBaseLocationManager::overrideSharedInstance(nullptr);
   }
 
   // The screen as the root of a new navigation stack, on screen.
@@ -58,29 +48,12 @@ class TripFixture : public app::test::SessionFixture {
     delegate_->setNavigationControllerRootViewController(screen);
   }
 
-  // Answers the latest request to the path with the JSON value.
-  void answerJson(std::string_view path, const platform::Value& reply) {
-    answer(path, platform::Json::write(reply));
-  }
   // The latest request to the path ended without a reply.
   void failTransfer(std::string_view path) {
     transport_->fail(
         transport_->indexOf(path),
         platform::TransportError{.kind = platform::TransportError::Kind::Status, .status = 502});
     loop_.runUntilIdle();
-  }
-  // The indices of the requests to the path, oldest first.
-  std::vector<std::size_t> requestsOf(std::string_view path) const {
-    std::vector<std::size_t> found;
-    const auto& requests = transport_->requests();
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-      if (requests[i].url.ends_with(path)) found.push_back(i);
-    }
-    return found;
-  }
-  // The form of the latest request to the path.
-  const platform::Dictionary& sent(std::string_view path) const {
-    return transport_->requests().at(transport_->indexOf(path)).form;
   }
 
   // The storyboard scenes of the main navigation stack, bottom first ("" for a screen of none).
@@ -106,8 +79,8 @@ class TripFixture : public app::test::SessionFixture {
     return nullptr;
   }
 
-  std::shared_ptr<ScriptedLocationManager> locations_ = ScriptedLocationManager::create();
-  std::shared_ptr<platform::FakeTransport> images_ = std::make_shared<platform::FakeTransport>();
+  std::shared_ptr<support::FakeLocationManager> locations_ = support::FakeLocationManager::create();
+  std::shared_ptr<platform::FakeTransport> images_ = support::fakeImages();
 };
 
 }  // namespace trip::test

@@ -108,11 +108,11 @@ TEST_P(OrderDetailTest, ShowsTheDriverAndTheOwnersRatingOfThisOrderOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, OrderDetailTest,
     ::testing::Values(
-        DetailCase{"OwnerRatedThree", successWith(detailOf(57, 3)), "王师傅", true, "***.."},
-        DetailCase{"OwnerRatingAsText", successWith(detailOf(57, "5")), "王师傅", true, "*****"},
-        DetailCase{"OwnerRatedZeroKeepsTheStars", successWith(detailOf(57, 0)), "王师傅", true,
+        DetailCase{"OwnerRatedThree", success(detailOf(57, 3)), "王师傅", true, "***.."},
+        DetailCase{"OwnerRatingAsText", success(detailOf(57, "5")), "王师傅", true, "*****"},
+        DetailCase{"OwnerRatedZeroKeepsTheStars", success(detailOf(57, 0)), "王师傅", true,
                    "****."},
-        DetailCase{"AnotherOrder", successWith(detailOf(58, 3)), "", false, "****."},
+        DetailCase{"AnotherOrder", success(detailOf(58, 3)), "", false, "****."},
         DetailCase{"Refused", refusal(4003), "", false, "****."}),
     CaseName());
 
@@ -131,7 +131,7 @@ class OrderIdTest : public AppraiseTest, public ::testing::WithParamInterface<Id
 
 TEST_P(OrderIdTest, TheDetailShowsOnlyAnOrderOfTheSameId) {
   rating_->setHistoryRating(4);
-  answerJson("walker/order-detail", successWith(detailOf(GetParam().listedId, 3)));
+  answerJson("walker/order-detail", success(detailOf(GetParam().listedId, 3)));
 
   EXPECT_EQ(userName(), GetParam().sameOrder ? "王师傅" : "");
   EXPECT_EQ(stars("historyScoreImage"), GetParam().sameOrder ? "***.." : "****.");
@@ -217,10 +217,10 @@ class SubmitFailureTest : public AppraiseTest, public ::testing::WithParamInterf
     EXPECT_EQ(sent("walker/order-detail")["order_id"], Value("57"));
     switch (ending) {
       case Ending::RefusedUnrated:
-        answerJson("walker/order-detail", successWith(inStatus(detailOf(57, 3), 7)));
+        answerJson("walker/order-detail", success(inStatus(detailOf(57, 3), 7)));
         break;
       case Ending::RefusedOtherOrderRated:
-        answerJson("walker/order-detail", successWith(inStatus(detailOf(58, 3), 8)));
+        answerJson("walker/order-detail", success(inStatus(detailOf(58, 3), 8)));
         break;
       case Ending::RefusedDetailRefused:
         answerJson("walker/order-detail", refusal(5000));
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppraiseTest, ARefusalForAnOrderRatedAlreadyLeadsToTheListeningScreen) {
   submitButton()->tap();
   answerJson("walker/set-owner-rating", refusal(4012));
-  answerJson("walker/order-detail", successWith(inStatus(detailOf(57, 3), 8)));
+  answerJson("walker/order-detail", success(inStatus(detailOf(57, 3), 8)));
 
   loop_.runFor(VLAppraiseViewController::kBackToListeningSeconds);
   EXPECT_EQ(overlay(), nullptr);

@@ -219,7 +219,7 @@ TEST_F(ButtomViewTest, ARefusalOrAReplyForAnotherOrderChangesNothing) {
   answerJson("taxi/running-detail", refusal(4003));
   bar_->setPassengerEntity(passenger(orderInStatus(5)));
   bar_->setPassengerEntity(passenger({{"id", 58}, {"status", 5}}));
-  const auto asked = requestsOf("taxi/running-detail");
+  const auto asked = indicesOf("taxi/running-detail");
   ASSERT_EQ(asked.size(), 3U);
   transport_->replyText(asked[1], R"({"success":1,"data":{"distance":9}})");
   loop_.runUntilIdle();

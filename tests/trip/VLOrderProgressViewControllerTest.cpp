@@ -1,5 +1,6 @@
 // The passenger-style in-progress screen: its views, the 30 s refresh, the bar's steps, the
 // positions it follows, the markers and the call.
+#include "platform/foundation/NotificationCenter.h"
 #include "trip/VLOrderProgressViewController.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ class ProgressScreenTest : public TripFixture {
           List{Value(std::make_shared<platform::location::Location>(at))}}});
   }
   void answerDetail(Dictionary fields) {
-    answerJson("walker/order-detail", successWith({{"order", std::move(fields)}}));
+    answerJson("walker/order-detail", success(Dictionary{{"order", std::move(fields)}}));
   }
   std::string markerImage(const std::shared_ptr<platform::map::Annotation>& annotation) const {
     const auto view = screen_->mapView()->viewForAnnotation(annotation);
@@ -181,7 +182,7 @@ class TripStepTest : public ProgressScreenTest, public ::testing::WithParamInter
 TEST_P(TripStepTest, TheButtonReportsTheStepOfTheStatusWithThePrecisePosition) {
   open(GetParam().status);
   moveTo(kHere);
-  locations_->answer(0, "人民广场");
+  locations_->answer(0, {"人民广场"});
   tapDone();
 
   ASSERT_NE(overlay(), nullptr);
@@ -242,8 +243,8 @@ TEST_F(ProgressScreenTest, TheCompletionShowsThePriceListOfTheBilledOrder) {
   tapDone();
   EXPECT_EQ(requestsTo("walker/taxi-completed"), 1U) << "none while the first awaits its end";
 
-  answerJson("walker/taxi-completed",
-             successWith({{"bill", Dictionary{{"total", 30}}}, {"order", Dictionary{{"id", 57}}}}));
+  answerJson("walker/taxi-completed", success(Dictionary{{"bill", Dictionary{{"total", 30}}},
+                                                         {"order", Dictionary{{"id", 57}}}}));
 
   auto prices =
       std::dynamic_pointer_cast<VLOrderPriceListViewController>(navigation()->topViewController());
@@ -258,7 +259,7 @@ TEST_F(ProgressScreenTest, TheCompletionShowsThePriceListOfTheBilledOrder) {
 TEST_F(ProgressScreenTest, ACompletionWithoutBillOrOrderShowsNothingAndTheButtonWorksAgain) {
   open(5);
   tapDone();
-  answerJson("walker/taxi-completed", successWith({{"order", Dictionary{{"id", 57}}}}));
+  answerJson("walker/taxi-completed", success(Dictionary{{"order", Dictionary{{"id", 57}}}}));
   EXPECT_EQ(navigation()->topViewController(), screen_);
 
   loop_.runFor(1.5);
@@ -291,7 +292,7 @@ TEST_P(FinishedOrderTest, TheRefreshThatFindsTheOrderFinishedMovesTheDriverOn) {
   if (GetParam().completion == Completion::Lost) {
     failTransfer("walker/taxi-completed");
   } else {
-    answerJson("walker/taxi-completed", successWith({{"order", Dictionary{{"id", 57}}}}));
+    answerJson("walker/taxi-completed", success(Dictionary{{"order", Dictionary{{"id", 57}}}}));
   }
   EXPECT_EQ(navigation()->topViewController(), screen_) << "nothing until the server tells";
 
@@ -337,8 +338,8 @@ TEST_P(BothLandTest, OnlyTheFirstToLandMovesTheDriverOn) {
   Dictionary finished = orderFields(6);
   finished.set("bill", Dictionary{{"total", 30}});
   const auto completion = [this] {
-    answerJson("walker/taxi-completed", successWith({{"bill", Dictionary{{"total", 30}}},
-                                                     {"order", Dictionary{{"id", 57}}}}));
+    answerJson("walker/taxi-completed", success(Dictionary{{"bill", Dictionary{{"total", 30}}},
+                                                           {"order", Dictionary{{"id", 57}}}}));
   };
   if (completionFirst) completion();
   answerDetail(finished);  // the refresh sent when the screen showed
@@ -368,10 +369,10 @@ TEST_F(ProgressScreenTest, AFixMovesTheMapAndTheViewModelAndItsAddressGoesWithTh
   ASSERT_EQ(locations_->geocodes.size(), 1U);
   EXPECT_EQ(locations_->geocodes[0].coordinate, kHere);
 
-  locations_->answer(0, "人民广场");
+  locations_->answer(0, {"人民广场"});
   EXPECT_EQ(screen_->currentAddress(), "人民广场");
   moveTo({31.24, 121.48});
-  locations_->answerWithoutResult(1);
+  locations_->answer(1, {});
   EXPECT_EQ(screen_->currentAddress(), "人民广场") << "no result keeps the address";
   moveTo({31.25, 121.49});
   locations_->fail(2);
@@ -383,8 +384,8 @@ TEST_F(ProgressScreenTest, OnlyTheAddressOfTheNewestPositionIsKept) {
   moveTo({31.21, 121.46});
   moveTo({31.22, 121.47});
   moveTo(kHere);
-  locations_->answer(2, "人民广场");
-  locations_->answer(0, "打浦桥");
+  locations_->answer(2, {"人民广场"});
+  locations_->answer(0, {"打浦桥"});
   locations_->fail(1);
   EXPECT_EQ(screen_->currentAddress(), "人民广场") << "older answers that land last are dropped";
 
@@ -402,7 +403,7 @@ TEST_F(ProgressScreenTest, AFailedFixChangesNothingAndTheObservationsEndWithTheS
   EXPECT_EQ(center.observerCount(kNotificationCurrentLocationFailed), failures + 1);
   EXPECT_EQ(center.observerCount(kNotificationCurrentLocationUpdated), updates + 1);
   moveTo(kHere);
-  locations_->answer(0, "人民广场");
+  locations_->answer(0, {"人民广场"});
   const std::size_t requests = transport_->requests().size();
 
   center.post(kNotificationCurrentLocationFailed, {},

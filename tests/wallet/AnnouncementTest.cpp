@@ -67,7 +67,7 @@ class AnnouncementListTest : public AnnouncementTest,
 
 TEST_P(AnnouncementListTest, ListsEachNoticeWithTheDatePartOfItsUpdate) {
   const auto list = open<AnnouncemenyViewController>("announcementVC");
-  EXPECT_EQ(requestTo("walker/notification-list").form["walker_id"], Value("12"));
+  EXPECT_EQ(sent("walker/notification-list")["walker_id"], Value("12"));
   answerJson("walker/notification-list", listReply(List{notice(2, GetParam().updatedAt)}));
 
   const auto table = named<TableView>(*list, "tableView");
@@ -114,9 +114,8 @@ TEST_F(AnnouncementTest, ATapOpensTheNoticesPageWhichFetchesItById) {
 
   const auto page = presentedBy<AnnouncementDetailViewController>(*list);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(
-      requestTo("walker/notification").form,
-      (Dictionary{{"id", "2"}, {"version", requestTo("walker/notification").form["version"]}}));
+  EXPECT_EQ(sent("walker/notification"),
+            (Dictionary{{"id", "2"}, {"version", sent("walker/notification")["version"]}}));
 
   answerJson("walker/notification",
              Dictionary{{"success", 1},

@@ -115,7 +115,7 @@ TEST_F(BindAlipayTest, ABindingStoresTheTypedAccountWhateverTheReplyHolds) {
   const auto screen = open<BindAlipayVC>("bindAlipayVC");
   fill(*screen, "王五", "w5@example.com", "1234");
   screen->bindButton();
-  const auto& form = requestTo("walker/bind-ali-account").form;
+  const auto& form = sent("walker/bind-ali-account");
   EXPECT_EQ(form["alipay_account"], Value("w5@example.com"));
   EXPECT_EQ(form["account_name"], Value("王五"));
   EXPECT_EQ(form["verify_code"], Value("1234"));

@@ -88,7 +88,7 @@ TEST_F(HistoryOrderInfoTest, ShowsTheBillItsDistancePriceAndCentresTheMap) {
                        {shown.center,
                         {HistoryOrderInfoVC::kSpanDegrees, HistoryOrderInfoVC::kSpanDegrees}}));
   EXPECT_TRUE(map(*page)->lastRegionChangeAnimated());
-  EXPECT_EQ(requestTo("walker/track").form["order_id"], Value("100"));
+  EXPECT_EQ(sent("walker/track")["order_id"], Value("100"));
 }
 
 struct DistancePriceCase {

@@ -42,8 +42,8 @@ class MyWalletTest : public WalletFixture {
 
 TEST_F(MyWalletTest, ShowsTheBalanceAndEveryFarePayment) {
   const auto wallet = open<MyWalletVC>("myWalletVC");
-  EXPECT_EQ(requestTo("walker/payment-list").form["walker_id"], Value("12"));
-  EXPECT_EQ(requestTo("walker/payment-list").form["token"], Value("t0k"));
+  EXPECT_EQ(sent("walker/payment-list")["walker_id"], Value("12"));
+  EXPECT_EQ(sent("walker/payment-list")["token"], Value("t0k"));
   EXPECT_EQ(wallet->strMoney(), "0.00");
 
   answerJson("walker/payment-list",

@@ -63,7 +63,7 @@ class OrderHistoryTest : public WalletFixture {
 
 TEST_F(OrderHistoryTest, SendsTheTokenAloneAtEveryAppearance) {
   const auto history = open<OrderHistoryVC>("orderHistoryVC");
-  const Dictionary& form = requestTo("owner/history").form;
+  const Dictionary& form = sent("owner/history");
   EXPECT_EQ(form["token"], Value("t0k"));
   EXPECT_FALSE(form.contains("walker_id"));
   EXPECT_EQ(form.size(), 2U) << "the token and the version";

@@ -16,11 +16,11 @@
 #include "app/ui/Utility.h"
 #include "platform/foundation/Json.h"
 #include "platform/net/Reachability.h"
-#include "platform/services/ImageLoader.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/FakeImages.h"
 #include "wallet/WalletClasses.h"
 
 namespace wallet::test {
@@ -30,23 +30,15 @@ class WalletFixture : public app::test::AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     platform::Reachability::shared().setProbe([this] { return network_; });
-    images().reset();
-    images().setTransport(imageTransport_);
     launch();
     loop_.runUntilIdle();
     WalletClasses::registerAll();
     storeSession();
   }
+  // What the screens left going ends while the fixture lives.
   void TearDown() override {
     if (auto root = rootScreen()) root->dismissViewControllerAnimated(false);
     loop_.runUntilIdle();
-    images().reset();
-    platform::Reachability::shared().setProbe({});
-    AppFixture::TearDown();
-  }
-
-  static platform::services::ImageLoader& images() {
-    return platform::services::ImageLoader::shared();
   }
 
   // The scene presented over the root screen, as the side menu presents it.
@@ -61,14 +53,6 @@ class WalletFixture : public app::test::AppFixture {
   template <class Screen>
   static std::shared_ptr<Screen> presentedBy(const platform::ui::ViewController& screen) {
     return std::dynamic_pointer_cast<Screen>(screen.presentedViewController());
-  }
-
-  void answerJson(std::string_view path, const platform::Value& reply) {
-    answer(path, platform::Json::write(reply));
-  }
-  // The latest request to the path; fails the test when there is none.
-  const platform::FakeTransport::Request& requestTo(std::string_view path) const {
-    return transport_->requests().at(transport_->indexOf(path));
   }
 
   // The alert in front; null when none is shown.
@@ -106,8 +90,7 @@ class WalletFixture : public app::test::AppFixture {
         table.cellForRowAtIndexPath(platform::ui::IndexPath::forRow(row, 0)));
   }
 
-  std::shared_ptr<platform::FakeTransport> imageTransport_ =
-      std::make_shared<platform::FakeTransport>();
+  std::shared_ptr<platform::FakeTransport> imageTransport_ = support::fakeImages();
   platform::NetworkStatus network_ = platform::NetworkStatus::ReachableViaWiFi;
 };
 

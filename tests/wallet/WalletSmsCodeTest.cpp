@@ -49,7 +49,7 @@ TEST_P(WalletSmsCodeTest, AsksForACodeToTheStoredPhoneAndCountsDown) {
 
   defaults().setObject("13900000000", "phoneNumber");  // sent as stored when the request goes
   getCode(*screen);
-  const auto& form = requestTo("walker/message-verify").form;
+  const auto& form = sent("walker/message-verify");
   EXPECT_EQ(form["phone"], Value("13900000000"));
   EXPECT_EQ(form["token"], Value("t0k"));
   EXPECT_EQ(textOf(*screen, "lblCodeTime"), "60秒");

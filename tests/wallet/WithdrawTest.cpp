@@ -79,7 +79,7 @@ TEST_P(WithdrawalCheckTest, ChecksInOrderAndSendsOnlyWhatPasses) {
   }
   EXPECT_EQ(frontAlert(), nullptr);
   ASSERT_EQ(withdrawals(), 1U);
-  const Dictionary& form = requestTo("payment/ali-create-trans").form;
+  const Dictionary& form = sent("payment/ali-create-trans");
   EXPECT_EQ(form["trans_price"], Value(GetParam().amount)) << "the amount exactly as typed";
   EXPECT_EQ(form["verify_code"], Value("1234"));
   EXPECT_EQ(form["verify_id"], Value("77"));

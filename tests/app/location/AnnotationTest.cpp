@@ -10,8 +10,8 @@
 #include "platform/map/PointAnnotation.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace app::test {
 namespace {
@@ -60,11 +60,11 @@ TEST(AnnotationTest, AReuseAnnotationMadeForAMapShowsTheImageItHeldThen) {
 }
 
 TEST(AnnotationTest, AWalkerAnnotationShowsTheDriversPin) {
-  platform::testing::TempFolder resources;
+  support::TempFolder resources;
   std::filesystem::create_directories(resources.path() / "images");
   std::filesystem::copy_file(platform::Bundle::resourcePath("images/sample.png"),
                              resources.path() / "images" / "pin_driver.png");
-  platform::testing::ScopedEnvironment env;
+  support::ScopedEnvironment env;
   env.set("VARLO_RESOURCES_DIR", resources.path().string());
   platform::Bundle::reload();
 

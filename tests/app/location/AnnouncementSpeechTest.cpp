@@ -11,9 +11,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/speech/SpeechSynthesisVoice.h"
 #include "platform/speech/SpeechSynthesizer.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/speech/SpoolFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -31,21 +31,11 @@ class AnnouncementSpeechTest : public ::testing::Test {
   void SetUp() override {
     env_.set("VARLO_SPEECH_SPOOL", spool_.string());
     env_.unset("VARLO_AUDIO");
-    platform::Directories::setRoot(folder_.path());
-    platform::UserDefaults::resetStandard();
-    TXSoundPlayer::resetSoundPlayerInstance();
     reporter_ = BackGroundRuningUtil::create();
   }
-  void TearDown() override {
-    reporter_.reset();
-    TXSoundPlayer::resetSoundPlayerInstance();
-    platform::Directories::setRoot({});
-    platform::UserDefaults::resetStandard();
-    platform::RunLoop::main().reset();
-  }
 
-  platform::testing::ScopedEnvironment env_;
-  platform::testing::TempFolder folder_;
+  support::ScopedEnvironment env_;
+  support::TempFolder folder_;
   std::filesystem::path spool_ = folder_.path() / "speech";
   std::shared_ptr<BackGroundRuningUtil> reporter_;
 };

@@ -12,18 +12,16 @@
 #include "app/location/VLSystemLocationManager.h"
 #include "app/net/AFNHelper.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/Directories.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/location/LocationSource.h"
 #include "platform/net/FakeTransport.h"
-#include "platform/speech/RecordingSpeechSynthesizer.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/app/location/LocationTestSupport.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/RecordedSpeech.h"
+#include "tests/support/Replies.h"
 
 namespace {
 
@@ -41,36 +39,14 @@ constexpr const char* kDetail = "walker/order-detail";
 
 // A reporter on the manual clock with a logged-in driver's session, a fake server, locating
 // allowed without a fix yet, a window for the warning overlay and a recording announcer.
-class ReportTest : public platform::MainLoopFixture {
+class ReportTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
-    MainLoopFixture::SetUp();
-    platform::Directories::setRoot(folder_.path());
-    UserDefaults::resetStandard(
-        UserDefaults::Paths{folder_.path() / "defaults.plist", folder_.path() / "cred.plist"});
     AFNHelper::setTransport(transport_);
-    platform::ui::Application::shared().reset();
-    window_ = platform::ui::Window::create();
     window_->setRootViewController(root_);
-    LocationSource::shared().reset();
     LocationSource::shared().setAuthorization(AuthorizationStatus::AuthorizedAlways);
-    const auto manager = VLBaseLocationManager::sharedInstance();
-    manager->stopUpdatingLocation();
     // The city is known already, so fixes send nothing to the geocoder.
-    manager->updateCurrentCity(ReGeocodeRecord{});
-    TXSoundPlayer::resetSoundPlayerInstance();
-    TXSoundPlayer::soundPlayerInstance()->makeSynthesizer = [this] { return synthesizer_; };
-  }
-  void TearDown() override {
-    reporter_.reset();
-    TXSoundPlayer::resetSoundPlayerInstance();
-    VLBaseLocationManager::sharedInstance()->stopUpdatingLocation();
-    LocationSource::shared().reset();
-    platform::ui::Application::shared().reset();
-    AFNHelper::setTransport(nullptr);
-    UserDefaults::resetStandard();
-    platform::Directories::setRoot({});
-    MainLoopFixture::TearDown();
+    VLBaseLocationManager::sharedInstance()->updateCurrentCity(ReGeocodeRecord{});
   }
 
   static UserDefaults& defaults() { return UserDefaults::standard(); }
@@ -121,16 +97,14 @@ class ReportTest : public platform::MainLoopFixture {
   static Value detailReply(Value order) {
     Dictionary data;
     if (!order.isAbsent()) data.set("order", std::move(order));
-    return Dictionary{{"success", 1}, {"data", data}};
+    return support::success(data);
   }
   std::shared_ptr<ProgressHUD> overlay() const { return ProgressHUD::HUDForView(root_->view()); }
 
-  platform::testing::TempFolder folder_;
   std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
-  std::shared_ptr<platform::ui::Window> window_;
+  std::shared_ptr<platform::ui::Window> window_ = platform::ui::Window::create();
   std::shared_ptr<platform::ui::ViewController> root_ = platform::ui::ViewController::create();
-  std::shared_ptr<platform::speech::RecordingSpeechSynthesizer> synthesizer_ =
-      std::make_shared<platform::speech::RecordingSpeechSynthesizer>();
+  support::RecordedSpeech speech_;
   std::shared_ptr<BackGroundRuningUtil> reporter_;
 };
 
@@ -259,7 +233,6 @@ TEST_F(ReportTest, TheSharedReporterIsMadeOnceAndReportsFromThen) {
   EXPECT_EQ(requestsTo(kReport).size(), 1u);
   BackGroundRuningUtil::resetSharedManager();
   EXPECT_NE(BackGroundRuningUtil::sharedManager(), reporter);
-  BackGroundRuningUtil::resetSharedManager();
 }
 
 // ---- The open order
@@ -385,7 +358,7 @@ TEST_F(ReportTest, EachKeyIsSpokenOnceForTheLifeOfTheReporter) {
   reporter.addOrderToHasReadedOrderDictionaryWithKey("120", orderWith({}));
   reporter.addOrderToHasReadedOrderDictionaryWithKey("121", orderWith({}));
 
-  const auto& spoken = synthesizer_->utterances();
+  const auto& spoken = speech_.utterances();
   ASSERT_EQ(spoken.size(), 2u);
   EXPECT_EQ(spoken[0].speechString, kSpoken);
   ASSERT_NE(spoken[0].voice, nullptr);
@@ -394,7 +367,7 @@ TEST_F(ReportTest, EachKeyIsSpokenOnceForTheLifeOfTheReporter) {
 
   // A new process remembers nothing.
   start().addOrderToHasReadedOrderDictionaryWithKey("120", orderWith(kOrder));
-  EXPECT_EQ(synthesizer_->utterances().size(), 3u);
+  EXPECT_EQ(speech_.utterances().size(), 3u);
 }
 
 TEST_F(ReportTest, MissingFieldsAreSpokenAsEmptyTextAndZeroes) {

@@ -1,8 +1,7 @@
 // LocationTestSupport: the fixture of the location-manager tests and a recorder of the location
-// notifications. The fixture runs the main loop on a manual clock with a fresh LocationSource,
-// user defaults in a temporary folder, a fresh application (system version, opened addresses)
-// and settings whose geocoding service is on the loopback address, so no geocoding request can
-// leave the machine; geocoders under test use a FakeTransport.
+// notifications. The fixture runs the main loop on a manual clock with settings whose geocoding
+// service is on the loopback address, so no geocoding request can leave the machine; geocoders
+// under test use a FakeTransport.
 //
 //   TEST_F(LocationManagerTest, Posts) {
 //     LocationNotifications posted;
@@ -27,10 +26,10 @@
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace app::test {
 
@@ -38,7 +37,7 @@ using platform::location::Location;
 using platform::location::LocationError;
 using platform::location::LocationErrorCode;
 
-using platform::ui::test::CaseName;
+using support::CaseName;
 
 // What a geocoding closure received, and how often it was called.
 struct GeocodeOutcome {
@@ -92,34 +91,17 @@ class LocationNotifications final {
   platform::ObserverToken failed_;
 };
 
-class LocationManagerFixture : public platform::MainLoopFixture {
+class LocationManagerFixture : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    useSettings("");
-    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
-    platform::ui::Application::shared().reset();
-    source_.reset();
-  }
-  void TearDown() override {
-    for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-    }
-    source_.reset();
-    platform::ui::Application::shared().reset();
-    platform::UserDefaults::resetStandard();
-    MainLoopFixture::TearDown();
-    platform::Bundle::reload();
-  }
+  void SetUp() override { useSettings(""); }
 
   // Settings with the loopback geocoding service and the extra entries (plist <key>s and values).
   void useSettings(const std::string& entries) {
     const auto settings = folder_.path() / "settings.plist";
-    platform::testing::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
+    support::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>GeocoderAddress</key><string>http://127.0.0.1:9/</string>)" +
-                                                entries + "</dict></plist>");
+                                      entries + "</dict></plist>");
     env_.set("VARLO_SETTINGS_FILE", settings.string());
     platform::Bundle::reload();
   }
@@ -133,8 +115,8 @@ class LocationManagerFixture : public platform::MainLoopFixture {
     return platform::ui::AlertView::visibleAlerts();
   }
 
-  platform::testing::TempFolder folder_;
-  platform::testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
   platform::location::LocationSource& source_ = platform::location::LocationSource::shared();
   std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
 };

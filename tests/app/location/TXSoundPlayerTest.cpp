@@ -13,7 +13,7 @@
 #include "platform/speech/RecordingSpeechSynthesizer.h"
 #include "platform/speech/SpeechUtterance.h"
 #include "tests/app/location/LocationTestSupport.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -21,18 +21,9 @@ using platform::Dictionary;
 using platform::Value;
 using platform::speech::RecordingSpeechSynthesizer;
 
-// A fresh documents folder and a player whose every synthesizer is a new recording one.
+// A player whose every synthesizer is a new recording one.
 class TXSoundPlayerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::Directories::setRoot(folder_.path());
-    TXSoundPlayer::resetSoundPlayerInstance();
-  }
-  void TearDown() override {
-    TXSoundPlayer::resetSoundPlayerInstance();
-    platform::Directories::setRoot({});
-  }
-
   static std::filesystem::path soundSet() {
     return platform::Directories::documents() / "SoundSet.plist";
   }
@@ -46,7 +37,6 @@ class TXSoundPlayerTest : public ::testing::Test {
     return shared;
   }
 
-  platform::testing::TempFolder folder_;
   std::vector<std::shared_ptr<RecordingSpeechSynthesizer>> made_;
 };
 
@@ -82,7 +72,7 @@ class StoredSettingsTest : public TXSoundPlayerTest,
 
 TEST_P(StoredSettingsTest, AReadableFileIsTakenAsItStands) {
   const StoredCase& c = GetParam();
-  platform::testing::writeBytes(soundSet(), c.file);
+  support::writeBytes(soundSet(), c.file);
 
   const auto shared = player();
   shared->play("您有新的订单");
@@ -93,7 +83,7 @@ TEST_P(StoredSettingsTest, AReadableFileIsTakenAsItStands) {
   ASSERT_EQ(made_.size(), 1u);
   EXPECT_FLOAT_EQ(made_[0]->utterances().at(0).volume, c.volume);
   EXPECT_FLOAT_EQ(made_[0]->utterances().at(0).pitchMultiplier, c.pitch);
-  EXPECT_EQ(platform::testing::readBytes(soundSet()) == c.file, !c.rewritten);
+  EXPECT_EQ(support::readBytes(soundSet()) == c.file, !c.rewritten);
 }
 
 std::string plist(const std::string& body) {

@@ -28,10 +28,6 @@ class AMapLocationManagerTest : public LocationManagerFixture {
     useSettings(std::string("<key>AMapServiceKey</key><string>") + kServiceKey + "</string>");
     allow();
   }
-  void TearDown() override {
-    platform::Bundle::setPreferredLanguages({});
-    LocationManagerFixture::TearDown();
-  }
 
   void makeManager() { manager_ = VLAMapLocationManager::create(location_client_, search_client_); }
 

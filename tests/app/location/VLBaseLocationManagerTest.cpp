@@ -9,6 +9,8 @@
 #include "app/location/VLAMapLocationManager.h"
 #include "app/location/VLSystemLocationManager.h"
 #include "app/model/CurrentLocationSource.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Application.h"
 #include "tests/app/location/LocationTestSupport.h"
 
 namespace app::test {
@@ -22,14 +24,7 @@ using ::testing::IsEmpty;
 
 constexpr const char* kTitle = "定位服务未启用";
 
-class BaseLocationManagerTest : public LocationManagerFixture {
- protected:
-  void TearDown() override {
-    // The shared manager outlives the test: leave it quiet.
-    VLSystemLocationManager::sharedManager()->stopUpdatingLocation();
-    LocationManagerFixture::TearDown();
-  }
-};
+class BaseLocationManagerTest : public LocationManagerFixture {};
 
 // ---- Which manager is in use
 

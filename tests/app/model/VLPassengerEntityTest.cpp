@@ -31,11 +31,6 @@ class VLPassengerEntityTest : public testing::Test {
     order_->order_start_time = Value("2024-05-01 08:30:00");
     order_->walker_accepted_at = Value("2024-05-01 08:31:15");
   }
-  void TearDown() override {
-    CurrentLocationSource::install({});
-    platform::TimeZone::resetDefault();
-  }
-
   std::shared_ptr<Order> order_ = std::make_shared<Order>();
 };
 

@@ -9,8 +9,8 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/Image.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/ScopedSettings.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/ScopedSettings.h"
 
 namespace {
 
@@ -23,16 +23,9 @@ std::string setting(std::string_view key) {
   return platform::Bundle::setting(key).text();
 }
 
-class AFNHelperTest : public platform::MainLoopFixture {
+class AFNHelperTest : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    AFNHelper::setTransport(transport_);
-  }
-  void TearDown() override {
-    AFNHelper::setTransport(nullptr);
-    MainLoopFixture::TearDown();
-  }
+  void SetUp() override { AFNHelper::setTransport(transport_); }
 
   // Sends a POST and records what its block receives.
   void post(std::string_view path, Dictionary* form) {
@@ -194,7 +187,7 @@ class RequestTimeoutTest : public AFNHelperTest,
                            public ::testing::WithParamInterface<TimeoutCase> {};
 
 TEST_P(RequestTimeoutTest, ARequestTakesItsTimeOutFromTheSettingsAndAnUploadKeepsItsOwn) {
-  const platform::testing::ScopedSettings settings({{"RequestTimeoutSeconds", GetParam().setting}});
+  const support::ScopedSettings settings({{"RequestTimeoutSeconds", GetParam().setting}});
   Dictionary form;
   post("walker/order-detail", &form);
   AFNHelper::initWithRequestMethod("POST")->getDataFromPath(

@@ -25,8 +25,7 @@
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace {
 
@@ -364,25 +363,16 @@ std::vector<FacadeCase> facadeCases() {
   };
 }
 
-// A logged-in driver, the fake transport behind AFNHelper and user defaults in a temporary folder.
-class ApiFacadesTest : public platform::MainLoopFixture {
+// A logged-in driver and the fake transport behind AFNHelper.
+class ApiFacadesTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
-    MainLoopFixture::SetUp();
-    UserDefaults::resetStandard(UserDefaults::Paths{folder_.path() / "defaults.plist",
-                                                    folder_.path() / "credentials.plist"});
     UserDefaults& defaults = UserDefaults::standard();
     defaults.setInteger(42, "walker_id");
     defaults.setObject("tok-1", "kAccessTokenKey");
     defaults.setInteger(3, "type");
     defaults.setInteger(77, "verify_id");
     AFNHelper::setTransport(transport_);
-  }
-
-  void TearDown() override {
-    AFNHelper::setTransport(nullptr);
-    UserDefaults::resetStandard();
-    MainLoopFixture::TearDown();
   }
 
   // The fields of a request as sent, in order.
@@ -394,7 +384,6 @@ class ApiFacadesTest : public platform::MainLoopFixture {
     return fields;
   }
 
-  platform::testing::TempFolder folder_;
   std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
   Received received_;
 };
@@ -726,10 +715,6 @@ class RatingOverlayTest : public ApiFacadesTest {
   void SetUp() override {
     ApiFacadesTest::SetUp();
     platform::ui::Application::shared().setDelegate(std::make_shared<Host>(events_));
-  }
-  void TearDown() override {
-    platform::ui::Application::shared().setDelegate(nullptr);
-    ApiFacadesTest::TearDown();
   }
 
   void submit() {

@@ -1,7 +1,7 @@
 // NetworkFixture: a test of the network status, update check and upload classes: the main run
-// loop on a manual clock, user defaults in a temporary folder, resources of the test's own (the
-// application's version and the service settings), a window whose root screen hosts overlays,
-// and a fake transport behind the session-based client and the uploads.
+// loop on a manual clock, resources of the test's own (the application's version and the service
+// settings), a window whose root screen hosts overlays, and a fake transport behind the
+// session-based client and the uploads.
 //
 //   TEST_F(NetworkFixture, Uploads) { ...; transport_->reply(0, Dictionary{{"key", "K"}}); }
 #pragma once
@@ -17,47 +17,28 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/FakeTransport.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace app::test {
 
-class NetworkFixture : public platform::MainLoopFixture {
+class NetworkFixture : public support::MainLoopFixture {
  protected:
   static constexpr const char* kLookupAddress = "https://store.example/lookup";
   static constexpr const char* kStorageAddress = "https://files.example/";
   static constexpr const char* kUploadToken = "token:signature:policy";
 
   void SetUp() override {
-    MainLoopFixture::SetUp();
-    openDefaults();
-    platform::ui::Application::shared().reset();
-    window_ = platform::ui::Window::create();  // after the reset, which forgets windows
     window_->setRootViewController(platform::ui::ViewController::create());
     env_.set("VARLO_RESOURCES_DIR", folder_.path().string());
     env_.unset("VARLO_SETTINGS_FILE");
     writeResources("1.0.0");
     VLNetworkManager::sessionManager().setTransport(transport_);
     VLQNCloudManager::setTransport(transport_);
-  }
-  void TearDown() override {
-    for (const auto& alert : platform::ui::AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-    }
-    VLNetworkManager::sessionManager().setTransport(nullptr);
-    VLQNCloudManager::setTransport(nullptr);
-    platform::ui::Application::shared().reset();
-    platform::UserDefaults::setCredentialKeys({});
-    platform::UserDefaults::resetStandard();
-    MainLoopFixture::TearDown();
-    // Read again from the real resources once the environment is put back.
-    platform::Bundle::reload();
   }
 
   // This application's version and the settings of the services.
@@ -66,10 +47,10 @@ class NetworkFixture : public platform::MainLoopFixture {
       return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" + entries +
              "</dict></plist>";
     };
-    platform::testing::writeBytes(
+    support::writeBytes(
         folder_.path() / "Info.plist",
         plist("<key>CFBundleShortVersionString</key><string>" + version + "</string>"));
-    platform::testing::writeBytes(
+    support::writeBytes(
         folder_.path() / "Settings.plist",
         plist(std::string("<key>AppStoreLookupAddress</key><string>") + kLookupAddress +
               "</string><key>StorageBaseAddress</key><string>" + kStorageAddress +
@@ -80,11 +61,6 @@ class NetworkFixture : public platform::MainLoopFixture {
   }
 
   platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
-  // User defaults read afresh from the test's files.
-  void openDefaults() {
-    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
-  }
   std::shared_ptr<platform::ui::View> rootView() const {
     return window_->rootViewController()->view();
   }
@@ -99,10 +75,10 @@ class NetworkFixture : public platform::MainLoopFixture {
     return found;
   }
 
-  platform::testing::TempFolder folder_;
-  platform::testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
   std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
-  std::shared_ptr<platform::ui::Window> window_;
+  std::shared_ptr<platform::ui::Window> window_ = platform::ui::Window::create();
 };
 
 }  // namespace app::test

@@ -9,8 +9,12 @@
 
 #include "app/LoginUtil.h"
 #include "platform/net/Reachability.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
 #include "tests/app/net/NetworkFixture.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace app::test {
 namespace {
@@ -23,7 +27,7 @@ using platform::TransportError;
 using platform::Value;
 using platform::ui::AlertView;
 using platform::ui::ProgressHUD;
-using platform::ui::test::CaseName;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -34,13 +38,6 @@ class NetworkStatusTest : public NetworkFixture {
   void SetUp() override {
     NetworkFixture::SetUp();
     Reachability::shared().setProbe([this] { return status_; });
-  }
-  void TearDown() override {
-    // Before the run loop is emptied, so that the next start schedules a new timer.
-    Reachability::shared().stopMonitoring();
-    Reachability::shared().setStatusChangeBlock({});
-    Reachability::shared().setProbe({});
-    NetworkFixture::TearDown();
   }
 
   // Starts the monitor and lets its first report arrive.
@@ -451,16 +448,16 @@ TEST_F(PipelineTest, ALoginThatCannotBeSentFailsWithTheTransportError) {
 TEST_F(PipelineTest, ALoginKeepsThePasswordOnlyInTheCredentialStore) {
   // User defaults as the varlo executable opens them, with the application's credential keys.
   platform::UserDefaults::setCredentialKeys(LoginUtil::credentialKeys());
-  openDefaults();
+  support::TestEnvironment::current().reopenDefaults();
   VLNetworkManager::loginWithUserName("13900000000", "pa55word", onSuccess(), onFailure());
   answer(0, loginReply("tok-123"));
 
   EXPECT_EQ(outcome_.successes, 1);
   EXPECT_EQ(defaults().stringForKey("account_name"), "13900000000");
   EXPECT_EQ(defaults().stringForKey("password"), "pa55word");
-  const std::string defaultsFile = platform::testing::readBytes(folder_.path() / "defaults.plist");
-  const std::string credentials =
-      platform::testing::readBytes(folder_.path() / "credentials.plist");
+  const auto& data = support::TestEnvironment::current().folder();
+  const std::string defaultsFile = support::readBytes(data / "defaults.plist");
+  const std::string credentials = support::readBytes(data / "credentials.plist");
   EXPECT_NE(defaultsFile.find("13900000000"), std::string::npos) << "written to disk";
   EXPECT_EQ(defaultsFile.find("pa55word"), std::string::npos);
   EXPECT_EQ(defaultsFile.find("tok-123"), std::string::npos);

@@ -13,7 +13,7 @@
 #include "platform/services/CloudStorageClient.h"
 #include "platform/ui/ImageCodec.h"
 #include "tests/app/net/NetworkFixture.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace app::test {
 namespace {
@@ -26,7 +26,7 @@ using platform::services::CloudStorageClient;
 using platform::ui::Image;
 using platform::ui::ProgressHUD;
 using platform::ui::Size;
-using platform::ui::test::CaseName;
+using support::CaseName;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/store/VLSQLiteManager.h"
 #include "tests/app/store/StoreFixture.h"
 
 namespace app::store::test {

@@ -1,6 +1,5 @@
-// StoreFixture: a test of the local store in a fresh data folder: the main run loop on a manual
-// clock, user defaults in the folder, a fake server transport, and the cache connection and lists
-// put back afterwards (once every background rewrite has finished).
+// StoreFixture: a test of the local store in the test's own data folder: the main run loop on a
+// manual clock and a fake server transport; every background rewrite ends with the test.
 //
 //   TEST_F(StoreFixture, Reads) { EXPECT_TRUE(VLSQLiteManager::arrayWithTableName("t").empty()); }
 #pragma once
@@ -18,36 +17,19 @@
 #include "app/store/SqliteConnection.h"
 #include "app/store/VLCityManager.h"
 #include "app/store/VLSQLiteManager.h"
-#include "platform/foundation/Directories.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/net/FakeTransport.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace app::store::test {
 
-using platform::ui::test::CaseName;
+using support::CaseName;
 
-class StoreFixture : public platform::MainLoopFixture {
+class StoreFixture : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    platform::Directories::setRoot(folder_.path());
-    platform::UserDefaults::resetStandard(platform::UserDefaults::Paths{
-        folder_.path() / "defaults.plist", folder_.path() / "credentials.plist"});
-    AFNHelper::setTransport(transport_);
-  }
-  void TearDown() override {
-    loop_.runUntilIdle();
-    VLCityManager::reset();
-    VLSQLiteManager::reset();
-    SqliteConnection::setBusyTimeout(SqliteConnection::kBusyTimeout);
-    AFNHelper::setTransport(nullptr);
-    platform::UserDefaults::resetStandard();
-    platform::Directories::setRoot({});
-    MainLoopFixture::TearDown();
-  }
+  void SetUp() override { AFNHelper::setTransport(transport_); }
+  // Every background rewrite ends before the data folder goes.
+  void TearDown() override { loop_.runUntilIdle(); }
 
   // A connection of the test's own, beside the ones under test.
   static std::unique_ptr<SqliteConnection> openOwnConnection() {
@@ -66,7 +48,6 @@ class StoreFixture : public platform::MainLoopFixture {
     return columns;
   }
 
-  platform::testing::TempFolder folder_;
   std::shared_ptr<platform::FakeTransport> transport_ = std::make_shared<platform::FakeTransport>();
 };
 

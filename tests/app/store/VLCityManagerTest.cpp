@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "app/store/DbFile.h"
+#include "app/store/VLSQLiteManager.h"
+#include "platform/foundation/UserDefaults.h"
 #include "tests/app/store/StoreFixture.h"
+#include "tests/support/Replies.h"
 
 namespace app::store::test {
 namespace {
@@ -31,8 +34,8 @@ VLCityManager& manager() {
   return VLCityManager::sharedManager();
 }
 
-Dictionary cityReply(List cities) {
-  return {{"success", 1}, {"data", Dictionary{{"locales", std::move(cities)}}}};
+Value cityReply(List cities) {
+  return support::success(Dictionary{{"locales", std::move(cities)}});
 }
 
 Dictionary locale(Value id, Value city, Value province) {

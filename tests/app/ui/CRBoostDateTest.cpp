@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/foundation/TimeZone.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace CRBoost::date {
 namespace {
@@ -20,13 +20,7 @@ constexpr const char* kWire = "yyyy-MM-dd HH:mm:ss";
 constexpr Date kMay1At0830Utc = 1'714'552'200;  // 2024-05-01 08:30:00 UTC
 constexpr int kShanghaiOffset = 8 * 3600;
 
-class CRBoostDateTest : public platform::MainLoopFixture {
- protected:
-  void TearDown() override {
-    TimeZone::resetDefault();
-    MainLoopFixture::TearDown();
-  }
-};
+class CRBoostDateTest : public support::MainLoopFixture {};
 
 struct ParseCase {
   const char* zone;

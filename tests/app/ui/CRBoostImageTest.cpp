@@ -29,11 +29,7 @@ ImagePtr row(std::initializer_list<Pixel> pixels) {
   return Image::fromBitmap(std::move(bitmap));
 }
 
-// Restores the screen's scale after a test that changes it.
-class CRBoostImageTest : public ::testing::Test {
- protected:
-  ~CRBoostImageTest() override { Screen::setMainScale(0); }
-};
+class CRBoostImageTest : public ::testing::Test {};
 
 TEST_F(CRBoostImageTest, TypeIsZeroUntilSetAndStaysWithTheImageOnly) {
   const ImagePtr icon = row({kWhite});

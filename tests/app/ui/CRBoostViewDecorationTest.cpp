@@ -11,7 +11,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/ScreenEdgePanGestureRecognizer.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace CRBoost::view {
 namespace {
@@ -122,14 +122,14 @@ TEST(CRBoostViewDecorationTest, PulsateOnceGrowsTheCurrentTransformOnceAndBack) 
 }
 
 TEST(CRBoostViewDecorationTest, TransitToSubviewAddsItAtOnce) {
-  platform::ui::test::ManualRunLoop loop;
+  support::TestEnvironment::current().useManualClock();
   const auto container = View::create();
   const auto page = View::create();
   transitToSubview(container, page, AnimationOptions::TransitionFlipFromLeft, 0.4);
   EXPECT_EQ(page->superview(), container);
   transitToSubview(container, nullptr, AnimationOptions::None, 0.4);
   EXPECT_EQ(container->subviews().size(), 1u);
-  loop.loop().runFor(1);
+  platform::RunLoop::main().runFor(1);
 }
 
 TEST(CRBoostViewDecorationTest, AddTapRecognizerReplacesTheTapsAndTakesTouches) {

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "app/model/Order.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 using platform::Value;
-using platform::ui::test::CaseName;
+using support::CaseName;
 
 struct ShownCase {
   std::string name;

@@ -21,11 +21,7 @@ class WindowDelegate final : public platform::ui::ApplicationDelegate {
   std::shared_ptr<Window> window_;
 };
 
-class KeyWindowRootViewTest : public ::testing::Test {
- protected:
-  void SetUp() override { Application::shared().reset(); }
-  void TearDown() override { Application::shared().reset(); }
-};
+class KeyWindowRootViewTest : public ::testing::Test {};
 
 TEST_F(KeyWindowRootViewTest, FollowsTheRootOfTheDelegatesWindow) {
   auto other = Window::create();  // made first: the delegate's window still wins

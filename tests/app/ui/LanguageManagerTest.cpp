@@ -9,11 +9,11 @@
 #include "app/ui/ChineseSimplifiedContent.h"
 #include "app/ui/EnglishContent.h"
 #include "platform/foundation/Bundle.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
-using platform::ui::test::CaseName;
+using support::CaseName;
 
 struct RowCase {
   std::string name;
@@ -96,11 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageChoiceTest,
                                            ChoiceCase{"NoLanguage", {}, false}),
                          CaseName());
 
-class PreferredLanguageTest : public ::testing::Test {
- protected:
-  // Back to the default list.
-  void TearDown() override { platform::Bundle::setPreferredLanguages({}); }
-};
+class PreferredLanguageTest : public ::testing::Test {};
 
 TEST_F(PreferredLanguageTest, EveryCallFollowsTheCurrentPreferredLanguage) {
   platform::Bundle::setPreferredLanguages({"zh-Hans-CN"});

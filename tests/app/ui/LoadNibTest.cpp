@@ -10,8 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutError.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ class LoadFramNibTest : public ::testing::Test {
   }
   std::filesystem::path nibs() const { return folder_.path() / "layouts" / "nibs"; }
   void writeNib(const std::string& name, const std::string& json) const {
-    platform::testing::writeBytes(nibs() / (name + ".json"), json);
+    support::writeBytes(nibs() / (name + ".json"), json);
   }
 
-  platform::testing::TempFolder folder_;
-  platform::testing::ScopedEnvironment environment_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment environment_;
 };
 
 TEST_F(LoadFramNibTest, GivesTheFirstTopLevelView) {

@@ -12,8 +12,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -21,20 +21,11 @@ using platform::ui::Application;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class UtilityTest : public platform::MainLoopFixture {
+class UtilityTest : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    Application::shared().reset();
-    window_ = platform::ui::Window::create();  // after the reset, which forgets every window
-    window_->setRootViewController(platform::ui::ViewController::create());
-  }
-  void TearDown() override {
-    Application::shared().reset();
-    MainLoopFixture::TearDown();
-  }
+  void SetUp() override { window_->setRootViewController(platform::ui::ViewController::create()); }
 
-  std::shared_ptr<platform::ui::Window> window_;
+  std::shared_ptr<platform::ui::Window> window_ = platform::ui::Window::create();
 };
 
 TEST_F(UtilityTest, OpensOnlyAnAddressThePlatformCanOpen) {
@@ -96,10 +87,10 @@ TEST_F(UtilityTest, RunsTheBackgroundWorkThenTheMainWorkOnTheMainThread) {
 }
 
 TEST(DirectoryTest, EnsuresAFolderUnlessAFileStandsInTheWay) {
-  platform::testing::TempFolder folder;
+  support::TempFolder folder;
   const auto nested = folder.path() / "a" / "b";
   const auto file = folder.path() / "file";
-  platform::testing::writeBytes(file, "x");
+  support::writeBytes(file, "x");
 
   EXPECT_TRUE(Utility::ensureExistsOfDirectory(folder.path().string()));
   EXPECT_TRUE(Utility::ensureExistsOfDirectory(nested.string()));

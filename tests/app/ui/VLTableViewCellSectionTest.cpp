@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/ui/VLTableViewCellItem.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
-using platform::ui::test::CaseName;
+using support::CaseName;
 using Title = std::optional<std::string>;
 
 std::shared_ptr<VLTableViewCellSection> section(Title title) {

@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "tests/platform/device/ScreenFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::device {
 namespace {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Online", "network on", command::Network{true}},
         ParseCase{"Show", "show", command::Show{}}, ParseCase{"Help", "help", command::Help{}},
         ParseCase{"Quit", "quit\r", command::Quit{}}),
-    ui::test::CaseName());
+    support::CaseName());
 
 class ParseNothingTest : public ::testing::TestWithParam<const char*> {};
 
@@ -162,7 +163,7 @@ TEST_P(TapTest, TapsTheButton) {
 INSTANTIATE_TEST_SUITE_P(Targets, TapTest,
                          ::testing::Values(TapCase{"ByOutletName", "change"},
                                            TapCase{"ByTitle", "Change"}),
-                         ui::test::CaseName());
+                         support::CaseName());
 
 TEST_F(PerformTest, TapPrefersTheOutletNameToATitle) {
   int named = 0;
@@ -190,7 +191,7 @@ TEST_F(PerformTest, TapFailsOnWhatCannotBeTapped) {
 TEST_F(PerformTest, TapOnATextInACellSelectsItsRow) {
   auto source = std::make_shared<test::ListSource>(std::vector<std::string>{"北京", "上海"});
   addTable(source);
-  loop_.loop().runUntilIdle();  // the table loads at its first layout pass
+  loop_.runUntilIdle();  // the table loads at its first layout pass
   EXPECT_EQ(CommandInterpreter::perform(command::Tap{"上海"}), "");
   EXPECT_THAT(source->selected, ElementsAre(IndexPath::forRow(1, 0)));
 }
@@ -248,7 +249,7 @@ TEST_P(AlertTest, TapsTheButtonOfTheAlertInFront) {
 INSTANTIATE_TEST_SUITE_P(Buttons, AlertTest,
                          ::testing::Values(AlertCase{"ByTitle", "OK", 1},
                                            AlertCase{"ByNumber", "0", 0}),
-                         ui::test::CaseName());
+                         support::CaseName());
 
 TEST_F(PerformTest, AnAlertTakesEveryTapWhileItIsUp) {
   int taps = 0;
@@ -380,11 +381,6 @@ TEST_F(PerformTest, PickAndCancelAnswerThePresentedImagePicker) {
 
 class DeviceSettingsTest : public PerformTest {
  protected:
-  void TearDown() override {
-    source_.reset();
-    OfflineSwitch::set(false);
-    PerformTest::TearDown();
-  }
   location::LocationSource& source_ = location::LocationSource::shared();
 };
 
@@ -426,10 +422,10 @@ TEST_F(DeviceSettingsTest, GpxDrivesTheDeviceAlongTheTrack) {
   EXPECT_THAT(CommandInterpreter::perform(command::Replay{"missing.gpx"}),
               HasSubstr("cannot replay"));
   EXPECT_EQ(CommandInterpreter::perform(command::Replay{file.string(), 2}), "");
-  loop_.loop().runFor(0.4);
+  loop_.runFor(0.4);
   ASSERT_TRUE(source_.lastLocation().has_value());
   EXPECT_EQ(source_.lastLocation()->coordinate(), (map::Coordinate{31.2304, 121.4737}));
-  loop_.loop().runFor(0.2);  // a second apart on the track, half a second at twice the pace
+  loop_.runFor(0.2);  // a second apart on the track, half a second at twice the pace
   EXPECT_EQ(source_.lastLocation()->coordinate(), (map::Coordinate{31.1942, 121.3203}));
   std::filesystem::remove(file);
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::device {
 namespace {
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, DeviceOptionsRefusedTest,
                                            RefusedCase{"PushNotJson", {"--push", "{"}},
                                            RefusedCase{"LocationOn", {"--location", "on"}},
                                            RefusedCase{"MissingPush", {"--push"}}),
-                         ui::test::CaseName());
+                         support::CaseName());
 
 }  // namespace
 }  // namespace platform::device

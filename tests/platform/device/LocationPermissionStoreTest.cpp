@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/location/LocationSource.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform::device {
 namespace {
@@ -18,10 +18,7 @@ using location::LocationSource;
 
 class LocationPermissionStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { LocationSource::shared().reset(); }
-  void TearDown() override { LocationSource::shared().reset(); }
-
-  platform::testing::TempFolder folder_;
+  support::TempFolder folder_;
   LocationPermissionStore store_{folder_.path() / "permission"};
 };
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::device {
 namespace {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"TerminalUntilTheInputEnds", "tap change\nexpect Changed 2", "<", 0,
                               "Label [greeting] \"Changed\""},
                       RunCase{"UnknownOption", "", "--colour", 2, "unknown option --colour"}),
-    ui::test::CaseName());
+    support::CaseName());
 
 TEST(SampleDeviceOptionsTest, RefusesAScriptItCannotRead) {
   const Outcome outcome = runSample("--script /nonexistent/run.script");

@@ -17,7 +17,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::device::test {
 
@@ -45,20 +45,12 @@ class ListSource final : public ui::TableViewDataSource, public ui::TableViewDel
   std::vector<std::string> rows_;
 };
 
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public support::MainLoopFixture {
  protected:
   ScreenFixture() {
-    ui::Application::shared().reset();
     window_ = ui::Window::create({0, 0, 320, 480});
     window_->setRootViewController(root_);
     window_->makeKeyAndVisible();
-  }
-  ~ScreenFixture() override {
-    // An alert a failed test left up would show in the next one.
-    for (const auto& alert : ui::AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(0, false);
-    }
-    ui::Application::shared().reset();
   }
 
   std::shared_ptr<ui::View> screen() { return root_->view(); }
@@ -92,7 +84,6 @@ class ScreenFixture : public ::testing::Test {
     return add(table, std::move(name));
   }
 
-  ui::test::ManualRunLoop loop_;
   std::shared_ptr<ui::ViewController> root_ = ui::ViewController::create();
   std::shared_ptr<ui::Window> window_;
 };

@@ -147,7 +147,7 @@ TEST_F(ScreenRendererTest, PutsOverlaysAndAlertsInFrontOfTheScreen) {
       EndsWith("HUD \"请求中...\"\nAlert \"提示\"\n  \"登陆失效\"\n  [0] \"取消\"  [1] \"OK\"\n"));
 
   alert->tapButton("OK");
-  loop_.loop().runFor(3);  // the overlay's delayed hide and fade
+  loop_.runFor(3);  // the overlay's delayed hide and fade
   EXPECT_EQ(ScreenRenderer::render(), "Label \"Hello\"\n");
 }
 

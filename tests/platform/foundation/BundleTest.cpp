@@ -7,25 +7,19 @@
 #include <vector>
 
 #include "platform/foundation/StringsTable.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform {
 namespace {
 
+using support::writeBytes;
 using ::testing::ElementsAre;
-using testing::writeBytes;
 
 class BundleTest : public ::testing::Test {
  protected:
-  void SetUp() override { Bundle::reload(); }
-  void TearDown() override {
-    Bundle::setPreferredLanguages({});
-    Bundle::reload();
-  }
-
-  testing::TempFolder folder_;
-  testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
 };
 
 // ---- settings and info ----
@@ -88,7 +82,7 @@ class LocalizedTables : public BundleTest {
     writeBytes(table("zh-Hans"), "/* 中文 */\n\"OK\" = \"好\";\n");
     writeBytes(table("broken"), "\"OK\" = \"Broken\"\n");  // no semicolon
     env_.set("VARLO_RESOURCES_DIR", folder_.path().string());
-    BundleTest::SetUp();
+    Bundle::reload();
   }
 
   std::filesystem::path table(const std::string& language) const {

@@ -8,15 +8,12 @@
 #include <string>
 
 #include "platform/foundation/TimeZone.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace platform {
 namespace {
 
-class DeviceZone : public ::testing::Test {
- protected:
-  void TearDown() override { TimeZone::resetDefault(); }
-};
+class DeviceZone : public ::testing::Test {};
 
 // ---- parsing and formatting in a zone ----
 
@@ -142,7 +139,7 @@ TEST(DateFormat, FormatGivesNothingForADateBeyondTheYears1To9999) {
 
 class EnvironmentZone : public DeviceZone {
  protected:
-  testing::ScopedEnvironment env_;
+  support::ScopedEnvironment env_;
 };
 
 TEST_F(EnvironmentZone, FollowsTzUntilADefaultIsSet) {

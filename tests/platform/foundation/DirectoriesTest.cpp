@@ -5,20 +5,21 @@
 
 #include <string>
 
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform {
 namespace {
 
-using testing::permissions;
+using support::permissions;
 
 class DirectoriesTest : public ::testing::Test {
  protected:
-  void TearDown() override { Directories::setRoot({}); }
+  // The root as a process finds it, not the test environment's data folder.
+  void SetUp() override { Directories::setRoot({}); }
 
-  testing::TempFolder folder_;
-  testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
 };
 
 struct FolderCase {

@@ -6,12 +6,12 @@
 #include <thread>
 #include <vector>
 
-#include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform {
 namespace {
 
-using DispatchTest = MainLoopFixture;
+using DispatchTest = support::MainLoopFixture;
 
 TEST_F(DispatchTest, BackgroundRunsOffTheMainThreadAndRunUntilIdleWaitsForItsReplies) {
   constexpr int kTasks = 16;  // more than the pool has threads

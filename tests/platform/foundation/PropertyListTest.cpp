@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform {
 namespace {
 
-using testing::permissions;
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeBytes;
+using support::permissions;
+using support::readBytes;
+using support::TempFolder;
+using support::writeBytes;
 
 // Value's == lets 1, 1.0 and true match; a property list must also keep each kind and the order
 // of dictionary keys.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/foundation/Timer.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform {
 namespace {
@@ -21,7 +21,7 @@ double secondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
-class RunLoopTest : public MainLoopFixture {
+class RunLoopTest : public support::MainLoopFixture {
  protected:
   std::vector<std::string> ran_;
 };

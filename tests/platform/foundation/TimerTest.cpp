@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform {
 namespace {
 
-class TimerTest : public MainLoopFixture {
+class TimerTest : public support::MainLoopFixture {
  protected:
   std::function<void()> record() {
     return [this] { fires_.push_back(clock_->now()); };

@@ -9,25 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform {
 namespace {
 
+using support::permissions;
+using support::readBytes;
+using support::TempFolder;
+using support::writeBytes;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::permissions;
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeBytes;
 
 class UserDefaultsTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    UserDefaults::setCredentialKeys({});
-    UserDefaults::resetStandard();
-  }
-
   // In a folder that does not exist yet: synchronize makes it.
   UserDefaults::Paths paths() const {
     return {folder_.path() / "Preferences" / "defaults.plist",

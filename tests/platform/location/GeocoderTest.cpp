@@ -10,9 +10,9 @@
 
 #include "platform/foundation/Bundle.h"
 #include "platform/net/FakeTransport.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform::location {
 namespace {
@@ -32,20 +32,13 @@ constexpr const char* kTwoPlacemarks = R"({"placemarks": [
    "latitude": 31, "longitude": 121.5}
 ]})";
 
-class GeocoderTest : public MainLoopFixture {
+class GeocoderTest : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    useAddress("https://geocoder.test/v1/");
-  }
-  void TearDown() override {
-    MainLoopFixture::TearDown();
-    Bundle::reload();
-  }
+  void SetUp() override { useAddress("https://geocoder.test/v1/"); }
 
   void useAddress(const std::string& address) {
     const auto settings = folder_.path() / "settings.plist";
-    testing::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
+    support::writeBytes(settings, R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>GeocoderAddress</key><string>)" +
                                       address + "</string></dict></plist>");
     env_.set("VARLO_SETTINGS_FILE", settings.string());
@@ -66,8 +59,8 @@ class GeocoderTest : public MainLoopFixture {
     return outcome;
   }
 
-  testing::TempFolder folder_;
-  testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
   std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
   std::unique_ptr<Geocoder> geocoder_ = std::make_unique<Geocoder>(transport_);
 };

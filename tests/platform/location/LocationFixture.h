@@ -14,7 +14,7 @@
 
 #include "platform/location/LocationManager.h"
 #include "platform/location/LocationSource.h"
-#include "tests/platform/foundation/MainLoopFixture.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::location {
 
@@ -37,17 +37,9 @@ class RecordingDelegate final : public LocationManagerDelegate {
   std::vector<AuthorizationStatus> statuses;
 };
 
-class LocationFixture : public MainLoopFixture {
+class LocationFixture : public support::MainLoopFixture {
  protected:
-  void SetUp() override {
-    MainLoopFixture::SetUp();
-    source_.reset();
-    manager_.setDelegate(delegate_);
-  }
-  void TearDown() override {
-    source_.reset();
-    MainLoopFixture::TearDown();
-  }
+  void SetUp() override { manager_.setDelegate(delegate_); }
 
   // Locating allowed, as after the user said yes.
   void allow() { source_.setAuthorization(AuthorizationStatus::AuthorizedAlways); }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/location/LocationSource.h"
-#include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/location/LocationFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform::location {
 namespace {
@@ -32,7 +32,7 @@ class LocationReplayTest : public LocationFixture {
 
   std::filesystem::path write(const std::string& name, const std::string& xml) {
     const auto path = folder_.path() / name;
-    testing::writeBytes(path, xml);
+    support::writeBytes(path, xml);
     return path;
   }
 
@@ -43,7 +43,7 @@ class LocationReplayTest : public LocationFixture {
     return times;
   }
 
-  testing::TempFolder folder_;
+  support::TempFolder folder_;
 };
 
 TEST_F(LocationReplayTest, TimedTrackPlaysAtItsPaceTimesTheSpeedFactor) {

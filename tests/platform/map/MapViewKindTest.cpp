@@ -12,8 +12,8 @@
 #include "platform/ui/LayoutOwner.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/ViewController.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform::map {
 namespace {
@@ -41,7 +41,7 @@ class MapViewKindTest : public ::testing::Test {
   std::shared_ptr<MapScreen> load(const std::string& map) {
     const auto path = folder_.path() / "layouts" / "Main_iPhone" / "mapVC.json";
     std::filesystem::create_directories(path.parent_path());
-    testing::writeBytes(
+    support::writeBytes(
         path, R"({"class": "MapScreen", "view": {"kind": "View", "subviews": [)" + map + "]}}");
     auto screen = std::dynamic_pointer_cast<MapScreen>(
         ui::Storyboard::storyboardWithName("Main_iPhone")
@@ -50,8 +50,8 @@ class MapViewKindTest : public ::testing::Test {
     return screen;
   }
 
-  testing::TempFolder folder_;
-  testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
 };
 
 TEST_F(MapViewKindTest, ALayoutMakesAMapWithItsDelegateAndSwitches) {

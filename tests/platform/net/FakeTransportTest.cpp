@@ -18,8 +18,6 @@ struct Received {
 
 class FakeTransportTest : public testing::Test {
  protected:
-  void TearDown() override { RunLoop::main().reset(); }
-
   void send(int tag, HttpRequest request = {.url = "http://h/walker/ping"}) {
     fake_.send(std::move(request), [this, tag](Value reply, std::optional<TransportError> error) {
       received_.push_back({tag, std::move(reply), std::move(error)});

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/OfflineSwitch.h"
+#include "tests/support/MainLoopFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace platform {
 namespace {
@@ -14,16 +15,10 @@ namespace {
 using enum NetworkStatus;
 
 // A monitor on a probe the test sets, with the main run loop on a manual clock.
-class ReachabilityTest : public testing::Test {
+class ReachabilityTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
-    RunLoop::main().setClock(std::make_shared<ManualClock>());
     reachability_->setStatusChangeBlock([this](NetworkStatus s) { reported_.push_back(s); });
-  }
-  void TearDown() override {
-    reachability_.reset();
-    RunLoop::main().reset();
-    RunLoop::main().setClock(std::make_shared<SystemClock>());
   }
 
   // Lets one poll interval pass.
@@ -96,11 +91,11 @@ struct OverrideCase {
 
 class NetworkOverrideTest : public testing::TestWithParam<OverrideCase> {
  protected:
-  void TearDown() override { unsetenv("VARLO_NETWORK"); }
+  support::ScopedEnvironment env_;
 };
 
 TEST_P(NetworkOverrideTest, EnvironmentDecidesTheSystemStatus) {
-  setenv("VARLO_NETWORK", GetParam().value, 1);
+  env_.set("VARLO_NETWORK", GetParam().value);
   EXPECT_EQ(Reachability::systemStatus(), GetParam().expected);
   EXPECT_EQ(Reachability(nullptr).currentStatus(), GetParam().expected)
       << "an empty probe is the system probe";
@@ -113,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Values, NetworkOverrideTest,
                          [](const auto& test) { return std::string(test.param.value); });
 
 TEST(OfflineSwitchTest, TheSwitchedOffDeviceIsNotReachableWhateverTheEnvironmentSays) {
-  setenv("VARLO_NETWORK", "wifi", 1);
+  support::ScopedEnvironment env;
+  env.set("VARLO_NETWORK", "wifi");
   OfflineSwitch::set(true);
   EXPECT_EQ(Reachability::systemStatus(), NotReachable);
   OfflineSwitch::set(false);
   EXPECT_EQ(Reachability::systemStatus(), ReachableViaWiFi);
-  unsetenv("VARLO_NETWORK");
 }
 
 constexpr const char* kIpv4Header =

@@ -10,35 +10,23 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/FakeImages.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::services {
 namespace {
 
+using support::pictureBytes;
 using ui::Image;
 using ui::ImageView;
 
 constexpr const char* kPhoto = "http://storage.test/ABC";
 constexpr const char* kOtherPhoto = "http://storage.test/DEF";
 
-class ImageLoaderTest : public testing::Test {
+class ImageLoaderTest : public support::MainLoopFixture {
  protected:
-  void SetUp() override { loader_.setTransport(transport_); }
-
-  // A PNG of a picture of that size.
-  static Value pictureBytes(double width) {
-    return Value(Image::create({width, 10}, ui::Color::black())->pngData());
-  }
-
-  // Answers the latest request for the address and lets its completions run.
   void answer(const std::string& address, Value reply) {
-    for (std::size_t i = transport_->requests().size(); i-- > 0;) {
-      if (transport_->requests()[i].url == address && !transport_->requests()[i].answered) {
-        transport_->reply(i, std::move(reply));
-        break;
-      }
-    }
-    run_.loop().runUntilIdle();
+    support::answerImage(*transport_, address, std::move(reply));
   }
 
   // Records what each load's completion received: the picture's width, 0 for none.
@@ -48,9 +36,8 @@ class ImageLoaderTest : public testing::Test {
     };
   }
 
-  ui::test::ManualRunLoop run_;
-  std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
   ImageLoader loader_;
+  std::shared_ptr<FakeTransport> transport_ = support::fakeImages(loader_);
   std::shared_ptr<ImageView> view_ = ImageView::create();
 };
 
@@ -71,7 +58,7 @@ TEST_F(ImageLoaderTest, ShowsThePlaceholderAtOnceThenThePictureAndKeepsItInTheCa
   // Another view of the same address takes the cached picture without asking again.
   auto other = ImageView::create();
   loader_.setImage(other, kPhoto, nullptr, ImageLoadOptions::None, recorder(loaded));
-  run_.loop().runUntilIdle();
+  loop_.runUntilIdle();
   EXPECT_EQ(transport_->requests().size(), 1u);
   EXPECT_EQ(other->image(), view_->image());
   EXPECT_EQ(loaded, (std::vector<double>{40, 40}));
@@ -97,10 +84,10 @@ TEST_F(ImageLoaderTest, AFailedAddressIsAskedForAgainOnlyWhenTheLoadSaysSo) {
   std::vector<double> loaded;
   loader_.downloadImage(kPhoto, ImageLoadOptions::None, recorder(loaded));
   transport_->fail(0, {.kind = TransportError::Kind::Status, .status = 404});
-  run_.loop().runUntilIdle();
+  loop_.runUntilIdle();
 
   loader_.downloadImage(kPhoto, ImageLoadOptions::None, recorder(loaded));
-  run_.loop().runUntilIdle();
+  loop_.runUntilIdle();
   EXPECT_EQ(transport_->requests().size(), 1u);
 
   loader_.downloadImage(kPhoto, ImageLoadOptions::RetryFailed, recorder(loaded));
@@ -151,7 +138,7 @@ TEST_F(ImageLoaderTest, AnEmptyAddressFailsWithoutARequest) {
   std::vector<double> loaded;
   loader_.downloadImage("", ImageLoadOptions::RetryFailed, recorder(loaded));
   EXPECT_TRUE(loaded.empty());  // never inside the call
-  run_.loop().runUntilIdle();
+  loop_.runUntilIdle();
   EXPECT_EQ(loaded, std::vector<double>{0});
   EXPECT_TRUE(transport_->requests().empty());
 }

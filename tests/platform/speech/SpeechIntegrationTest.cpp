@@ -8,10 +8,10 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/speech/SpeechSynthesizer.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/speech/DelegateLog.h"
 #include "tests/platform/speech/SpoolFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform::speech {
 namespace {
@@ -55,8 +55,8 @@ class SpeechIntegrationTest : public ::testing::Test {
     return spoken;
   }
 
-  platform::testing::ScopedEnvironment env_;
-  platform::testing::TempFolder folder_;
+  support::ScopedEnvironment env_;
+  support::TempFolder folder_;
   std::filesystem::path spool_ = folder_.path() / "speech";
   std::shared_ptr<SpeechSynthesizer> synthesizer_ = SpeechSynthesizer::create();
   std::shared_ptr<DelegateLog> log_ = std::make_shared<DelegateLog>();

@@ -15,11 +15,11 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/speech/AudioOutput.h"
 #include "platform/speech/SpeechCaption.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
 #include "tests/platform/speech/DelegateLog.h"
 #include "tests/platform/speech/FakeSpeechEngine.h"
 #include "tests/platform/speech/SpoolFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform::speech {
 namespace {
@@ -71,8 +71,8 @@ class SpeechSynthesizerTest : public ::testing::Test {
     return lengths;
   }
 
-  platform::testing::ScopedEnvironment env_;
-  platform::testing::TempFolder folder_;
+  support::ScopedEnvironment env_;
+  support::TempFolder folder_;
   std::filesystem::path spool_ = folder_.path() / "spool";
   RunLoop& loop_ = RunLoop::main();
   std::unique_ptr<FakeSpeechEngine> owned_engine_ = std::make_unique<FakeSpeechEngine>();
@@ -119,13 +119,11 @@ TEST_F(SpeechSynthesizerTest, UtterancesOfSeveralSynthesizersShareOneLine) {
 }
 
 TEST_F(SpeechSynthesizerTest, EachUtteranceHandedOverBecomesTheCaption) {
-  SpeechCaption::reset();
   synthesizer_->speakUtterance(utterance("出发地,人民广场"));
   EXPECT_EQ(SpeechCaption::text(), "出发地,人民广场") << "at once, before it is spoken";
   synthesizer_->speakUtterance(utterance("b"));
   EXPECT_EQ(SpeechCaption::text(), "b");
   loop_.runUntilIdle();
-  SpeechCaption::reset();
 }
 
 TEST_F(SpeechSynthesizerTest, StopCancelsTheCurrentUtteranceAndDropsTheQueuedOnes) {
@@ -181,8 +179,8 @@ TEST_F(SpeechSynthesizerTest, VolumeAndDelaysShapeTheSpooledAudio) {
 
 TEST_F(SpeechSynthesizerTest, NumberingGoesOnFromTheFilesAlreadySpooled) {
   std::filesystem::create_directories(spool_);
-  platform::testing::writeBytes(spool_ / "utterance-000041.wav", "old");
-  platform::testing::writeBytes(spool_ / "notes.txt", "not spooled audio");
+  support::writeBytes(spool_ / "utterance-000041.wav", "old");
+  support::writeBytes(spool_ / "notes.txt", "not spooled audio");
   synthesizer_->speakUtterance(utterance("a"));
   loop_.runUntilIdle();
   EXPECT_TRUE(std::filesystem::exists(spool_ / "utterance-000042.wav"));
@@ -194,9 +192,9 @@ TEST_F(SpeechSynthesizerTest, TheSpoolKeepsOnlyTheNewestFiles) {
   for (std::size_t i = 1; i <= before; ++i) {
     std::array<char, 32> name{};
     std::snprintf(name.data(), name.size(), "utterance-%06zu.wav", i);
-    platform::testing::writeBytes(spool_ / name.data(), "old");
+    support::writeBytes(spool_ / name.data(), "old");
   }
-  platform::testing::writeBytes(spool_ / "notes.txt", "not spooled audio");
+  support::writeBytes(spool_ / "notes.txt", "not spooled audio");
   synthesizer_->speakUtterance(utterance("a"));
   synthesizer_->speakUtterance(utterance("b"));
   loop_.runUntilIdle();
@@ -230,8 +228,8 @@ class PlaybackTest : public SpeechSynthesizerTest {
   void installPlayer(const std::string& then) {
     const auto bin = folder_.path() / "bin";
     std::filesystem::create_directories(bin);
-    platform::testing::writeBytes(
-        bin / "aplay", "#!/bin/sh\necho \"$@\" >> '" + played_.string() + "'\n" + then + "\n");
+    support::writeBytes(bin / "aplay",
+                        "#!/bin/sh\necho \"$@\" >> '" + played_.string() + "'\n" + then + "\n");
     std::filesystem::permissions(bin / "aplay", std::filesystem::perms::owner_all);
     const char* path = std::getenv("PATH");
     env_.set("PATH", bin.string() + ":" + (path ? path : ""));
@@ -247,9 +245,9 @@ TEST_F(PlaybackTest, EachSpooledFileIsPlayedQuietly) {
   synthesizer_->speakUtterance(utterance("bb"));
   loop_.runUntilIdle();
   EXPECT_THAT(log_->events, ElementsAre("start a", "finish a", "start bb", "finish bb"));
-  EXPECT_EQ(platform::testing::readBytes(played_),
-            "-q " + (spool_ / "utterance-000001.wav").string() + "\n-q " +
-                (spool_ / "utterance-000002.wav").string() + "\n");
+  EXPECT_EQ(support::readBytes(played_), "-q " + (spool_ / "utterance-000001.wav").string() +
+                                             "\n-q " + (spool_ / "utterance-000002.wav").string() +
+                                             "\n");
 }
 
 TEST_F(PlaybackTest, StopEndsThePlayback) {

@@ -15,7 +15,7 @@
 #include <system_error>
 #include <vector>
 
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform::speech::testing {
 
@@ -39,7 +39,7 @@ inline std::vector<std::filesystem::path> spooledFiles(const std::filesystem::pa
 
 // A 16-bit mono PCM file with the canonical 44-byte header; null for anything else.
 inline std::optional<Wav> readWav(const std::filesystem::path& file) {
-  const std::string bytes = platform::testing::readBytes(file);
+  const std::string bytes = support::readBytes(file);
   constexpr std::size_t kHeader = 44;
   if (bytes.size() < kHeader || bytes.compare(0, 4, "RIFF") != 0 ||
       bytes.compare(8, 8, "WAVEfmt ") != 0 || bytes.compare(36, 4, "data") != 0) {

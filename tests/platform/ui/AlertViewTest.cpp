@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "platform/ui/TextField.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
@@ -40,13 +40,6 @@ class RecordingDelegate final : public AlertViewDelegate {
 
 class AlertViewTest : public ::testing::Test {
  protected:
-  // Alerts a failed test left on screen would leak into the next one.
-  void TearDown() override {
-    for (const auto& alert : AlertView::visibleAlerts()) {
-      alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-    }
-  }
-
   std::shared_ptr<RecordingDelegate> delegate_ = std::make_shared<RecordingDelegate>();
 };
 
@@ -83,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"CancelButton", "取消", {"确定"}, "取消", 0},
                       TapCase{"FirstOtherAfterCancel", "取消", {"确定"}, "确定", 1},
                       TapCase{"SecondOther", "暂不", {"去设置", "更多"}, "更多", 2}),
-    test::CaseName());
+    support::CaseName());
 
 TEST_F(AlertViewTest, ButtonNumberingFollowsThePlatform) {
   auto withCancel = AlertView::create("", "", {}, "忽略此版本", {"访问 Store"});

@@ -52,12 +52,6 @@ class RecordingAppDelegate final : public ApplicationDelegate {
 
 class ApplicationTest : public ::testing::Test {
  protected:
-  void SetUp() override { app.reset(); }
-  void TearDown() override {
-    app.reset();
-    RunLoop::main().reset();
-  }
-
   Application& app = Application::shared();
   std::shared_ptr<RecordingAppDelegate> delegate = std::make_shared<RecordingAppDelegate>();
 };

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Utf16Range.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
 
-using test::CaseName;
+using support::CaseName;
 
 std::vector<std::string> texts(const AttributedText& text) {
   std::vector<std::string> pieces;

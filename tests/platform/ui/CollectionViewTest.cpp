@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "platform/ui/Label.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::ui {
 namespace {
@@ -73,7 +74,7 @@ class GridScreen final : public CollectionViewDataSource, public CollectionViewD
   std::vector<std::string> log;
 };
 
-class CollectionViewTest : public testing::Test {
+class CollectionViewTest : public support::MainLoopFixture {
  protected:
   // The profile's certificate grid: two columns of square items in a view 320 wide.
   CollectionViewTest() {
@@ -89,7 +90,6 @@ class CollectionViewTest : public testing::Test {
     view->setDelegate(screen);
   }
 
-  test::ManualRunLoop loop;
   std::shared_ptr<GridScreen> screen = std::make_shared<GridScreen>();
   std::shared_ptr<CollectionViewFlowLayout> grid = CollectionViewFlowLayout::create();
   std::shared_ptr<CollectionView> view = CollectionView::create({0, 0, 320, 320}, grid);
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{100, 40}, {100, 80}, {280, 20}},
             {{{0, 0}, {0, 20, 100, 40}}, {{0, 1}, {200, 0, 100, 80}}, {{0, 2}, {0, 90, 280, 20}}},
             {300, 110}}),
-    test::CaseName());
+    support::CaseName());
 
 TEST_F(CollectionViewTest, HeadersComeFromTheDataSourceWhereTheLayoutSizesThem) {
   grid->setHeaderReferenceSize({0, 40});

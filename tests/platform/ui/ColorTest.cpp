@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
 
-using test::CaseName;
+using support::CaseName;
 
 struct HsbCase {
   std::string name;

@@ -10,7 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreachableCase{
                           "LockedParent",
                           [](View& p, Button&) { p.setUserInteractionEnabled(false); }}),
-    test::CaseName());
+    support::CaseName());
 
 TEST(ButtonTest, StatesWithoutTheirOwnValuesFallBackToNormal) {
   auto button = Button::create();

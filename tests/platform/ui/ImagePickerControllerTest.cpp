@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "platform/ui/Image.h"
+#include "tests/support/CaseName.h"
 
 namespace platform::ui {
 namespace {
@@ -42,10 +42,7 @@ class ImagePickerControllerTest : public ::testing::Test {
     picker_->setDelegate(page_);
     presenter_->presentViewController(picker_, true);
   }
-  void TearDown() override {
-    Picker::resetSourceTypes();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   std::filesystem::path writeFile(const std::string& name, const Bytes& bytes) {
     std::filesystem::create_directories(folder_);
@@ -150,10 +147,7 @@ struct SourceCase {
   bool availableByDefault;
 };
 
-class ImagePickerSourceTest : public ::testing::TestWithParam<SourceCase> {
- protected:
-  void TearDown() override { Picker::resetSourceTypes(); }
-};
+class ImagePickerSourceTest : public ::testing::TestWithParam<SourceCase> {};
 
 TEST_P(ImagePickerSourceTest, AvailabilityIsSettableAndReset) {
   const SourceCase& c = GetParam();
@@ -182,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"Camera", ImagePickerSourceType::Camera, false},
                       SourceCase{"SavedPhotosAlbum", ImagePickerSourceType::SavedPhotosAlbum,
                                  true}),
-    test::CaseName());
+    support::CaseName());
 
 }  // namespace
 }  // namespace platform::ui

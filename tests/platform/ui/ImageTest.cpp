@@ -1,13 +1,12 @@
 #include "platform/ui/Image.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace platform::ui {
@@ -242,18 +241,10 @@ TEST(ImageTest, NamedLoadsTheBundledSampleOnceAndKnowsItsName) {
 class NamedImageTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("VARLO_RESOURCES_DIR")) previous_ = old;
     std::filesystem::create_directories(folder_ / "images");
-    setenv("VARLO_RESOURCES_DIR", folder_.c_str(), 1);
+    env_.set("VARLO_RESOURCES_DIR", folder_.string());
   }
-  void TearDown() override {
-    if (previous_) {
-      setenv("VARLO_RESOURCES_DIR", previous_->c_str(), 1);
-    } else {
-      unsetenv("VARLO_RESOURCES_DIR");
-    }
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   void write(const std::string& file, const Bytes& data) {
     std::ofstream out(folder_ / "images" / file, std::ios::binary);
@@ -263,7 +254,7 @@ class NamedImageTest : public testing::Test {
 
   const std::filesystem::path folder_ =
       std::filesystem::temp_directory_path() / ("varlo-images-" + std::to_string(getpid()));
-  std::optional<std::string> previous_;
+  support::ScopedEnvironment env_;
 };
 
 TEST_F(NamedImageTest, TriesPngThenDoubleScalePngThenJpeg) {

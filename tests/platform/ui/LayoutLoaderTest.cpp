@@ -23,9 +23,9 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/ViewKindRegistry.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform::ui {
 namespace {
@@ -194,7 +194,7 @@ class LayoutLoaderTest : public ::testing::Test {
   void write(const std::filesystem::path& relative, const std::string& text) {
     const auto path = folder_.path() / "layouts" / relative;
     std::filesystem::create_directories(path.parent_path());
-    testing::writeBytes(path, text);
+    support::writeBytes(path, text);
   }
   void writeScene(const std::string& identifier, const std::string& text) {
     write(std::filesystem::path("Main_iPhone") / (identifier + ".json"), text);
@@ -218,8 +218,8 @@ class LayoutLoaderTest : public ::testing::Test {
     return screen;
   }
 
-  testing::TempFolder folder_;
-  testing::ScopedEnvironment env_;
+  support::TempFolder folder_;
+  support::ScopedEnvironment env_;
 };
 
 // ---- Scenes
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"class": "FormScreen", "segues": [
                         {"identifier": "go", "destination": "registerVC", "kind": "popover"}]})",
                                   "popover"}),
-    test::CaseName());
+    support::CaseName());
 
 class BrokenViewTest : public LayoutLoaderTest,
                        public ::testing::WithParamInterface<BrokenScene> {};
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"PrototypeWithoutIdentifier",
                     R"({"kind": "TableView", "prototypes": [{"kind": "TableViewCell"}]})",
                     "reuseIdentifier"}),
-    test::CaseName());
+    support::CaseName());
 
 // ---- Segues
 
@@ -429,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SegueTest,
                                            SegueCase{"PushWithoutStackPresents", "push", false,
                                                      false},
                                            SegueCase{"ModalPresents", "modal", true, false}),
-                         test::CaseName());
+                         support::CaseName());
 
 TEST_F(LayoutLoaderTest, ButtonPerformsItsSegue) {
   auto login = form("loginVC");
@@ -531,7 +531,7 @@ TEST_F(LayoutLoaderTest, ControllerWithNibTakesItsFirstTopLevelView) {
 
 TEST_F(LayoutLoaderTest, AppliesTheAttributesOfEachKind) {
   std::filesystem::create_directories(folder_.path() / "images");
-  testing::writeBytes(folder_.path() / "images" / "layout-test-dot.png", [] {
+  support::writeBytes(folder_.path() / "images" / "layout-test-dot.png", [] {
     const Bytes png = Image::create({2, 2}, Color::red())->pngData();
     return std::string(png.begin(), png.end());
   }());

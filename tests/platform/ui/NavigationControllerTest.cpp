@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Window.h"
 #include "tests/platform/ui/ControllerLog.h"
@@ -34,12 +33,10 @@ class RecordingDelegate final : public NavigationControllerDelegate {
 class NavigationControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::shared().reset();
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
     log->clear();
   }
-  void TearDown() override { Application::shared().reset(); }
 
   std::shared_ptr<LoggingController> make(std::string name) {
     return LoggingController::create(std::move(name), log);

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::ui {
 namespace {
@@ -13,14 +13,13 @@ using ::testing::IsEmpty;
 
 constexpr TimeInterval kFade = ProgressHUD::kAnimationDuration;
 
-class ProgressHUDTest : public ::testing::Test {
+class ProgressHUDTest : public support::MainLoopFixture {
  protected:
   // Counts completions of the overlay's hides.
   void countHides(ProgressHUD& hud) {
     hud.completionBlock = [this] { ++hides_; };
   }
 
-  test::ManualRunLoop loop_;
   std::shared_ptr<View> root_ = View::create({0, 0, 320, 480});
   int hides_ = 0;
 };
@@ -38,16 +37,16 @@ TEST_F(ProgressHUDTest, TextOverlayHidesAfterItsDelayAndLeavesTheView) {
   EXPECT_EQ(hud->alpha(), 1.0);
   hud.reset();  // only the view holds it now, as with the screens
 
-  loop_.loop().runFor(1.9);
+  loop_.runFor(1.9);
   ASSERT_FALSE(weak.expired());
   EXPECT_TRUE(weak.lock()->isShown());
 
-  loop_.loop().runFor(0.1);
+  loop_.runFor(0.1);
   ASSERT_FALSE(weak.expired()) << "still fading out";
   EXPECT_FALSE(weak.lock()->isShown());
   EXPECT_EQ(weak.lock()->alpha(), 0.0);
 
-  loop_.loop().runFor(kFade);
+  loop_.runFor(kFade);
   EXPECT_THAT(root_->subviews(), IsEmpty());
   EXPECT_TRUE(weak.expired());
   EXPECT_EQ(hides_, 1);
@@ -56,9 +55,9 @@ TEST_F(ProgressHUDTest, TextOverlayHidesAfterItsDelayAndLeavesTheView) {
 TEST_F(ProgressHUDTest, ShowingAgainCancelsThePendingHide) {
   auto hud = ProgressHUD::showHUDAddedTo(root_, true);
   hud->hide(true, 2.0);
-  loop_.loop().runFor(1.0);
+  loop_.runFor(1.0);
   hud->show(true);
-  loop_.loop().runFor(5.0);
+  loop_.runFor(5.0);
   EXPECT_TRUE(hud->isShown());
   EXPECT_EQ(hud->superview(), root_);
 }
@@ -67,9 +66,9 @@ TEST_F(ProgressHUDTest, ShowingDuringTheFadeKeepsItInTheView) {
   auto hud = ProgressHUD::showHUDAddedTo(root_, true);
   countHides(*hud);
   hud->hide(true);
-  loop_.loop().runFor(kFade / 2);
+  loop_.runFor(kFade / 2);
   hud->show(true);
-  loop_.loop().runFor(kFade);
+  loop_.runFor(kFade);
   EXPECT_TRUE(hud->isShown());
   EXPECT_EQ(hud->superview(), root_);
   EXPECT_EQ(hides_, 0);
@@ -79,9 +78,9 @@ TEST_F(ProgressHUDTest, LaterDelayedHideReplacesTheEarlierOne) {
   auto hud = ProgressHUD::showHUDAddedTo(root_, false);
   hud->hide(false, 1.0);
   hud->hide(false, 3.0);
-  loop_.loop().runFor(2.0);
+  loop_.runFor(2.0);
   EXPECT_TRUE(hud->isShown());
-  loop_.loop().runFor(1.0);
+  loop_.runFor(1.0);
   EXPECT_FALSE(hud->isShown());
   EXPECT_EQ(hud->superview(), nullptr);
 }
@@ -92,7 +91,7 @@ TEST_F(ProgressHUDTest, SecondHideDoesNothing) {
   hud->hide(false);
   hud->hide(false);
   hud->hide(true, 0.5);
-  loop_.loop().runFor(2.0);
+  loop_.runFor(2.0);
   EXPECT_EQ(hides_, 1);
 }
 
@@ -132,7 +131,7 @@ TEST_F(ProgressHUDTest, LookupAndHideForViewFindTheFrontShownOverlay) {
   EXPECT_TRUE(ProgressHUD::hideHUDForView(root_, true));
   EXPECT_FALSE(front->isShown());
   EXPECT_EQ(ProgressHUD::HUDForView(root_), back) << "a fading overlay is not found";
-  loop_.loop().runFor(kFade);
+  loop_.runFor(kFade);
   EXPECT_EQ(front->superview(), nullptr);
 }
 
@@ -154,7 +153,7 @@ TEST_F(ProgressHUDTest, OverlayGoneBeforeItsDelayCancelsIt) {
   hud->hide(true, 1.0);
   hud->removeFromSuperview();
   hud.reset();
-  loop_.loop().runFor(2.0);
+  loop_.runFor(2.0);
   EXPECT_EQ(hides_, 0) << "the timers went with the overlay";
 }
 

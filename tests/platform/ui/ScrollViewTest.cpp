@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/foundation/Timer.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::ui {
 namespace {
 
-using test::ManualRunLoop;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -38,14 +38,13 @@ class RecordingScrollDelegate final : public ScrollViewDelegate {
   }
 };
 
-class ScrollViewTest : public ::testing::Test {
+class ScrollViewTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     scroll_->setContentSize({320, 800});
     scroll_->setDelegate(delegate_);
   }
 
-  ManualRunLoop loop_;
   std::shared_ptr<ScrollView> scroll_ = ScrollView::create({0, 0, 320, 500});
   std::shared_ptr<RecordingScrollDelegate> delegate_ = std::make_shared<RecordingScrollDelegate>();
 };
@@ -68,10 +67,10 @@ TEST_F(ScrollViewTest, DefaultModeTimersWaitWhileTheFingerIsDown) {
   int fired = 0;
   ScopedTimer poll = Timer::scheduled(1.0, false, RunLoopMode::Default, [&fired] { ++fired; });
   ASSERT_TRUE(scroll_->beginDragging());
-  loop_.loop().runFor(5.0);
+  loop_.runFor(5.0);
   EXPECT_EQ(fired, 0);
   scroll_->endDragging();
-  loop_.loop().runUntilIdle();
+  loop_.runUntilIdle();
   EXPECT_EQ(fired, 1);
 }
 
@@ -97,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"BeforeTheStart", {}, {-5, -50}, {0, 0}},
                       DragCase{"IntoTheInsets", {20, 0, 30, 0}, {0, -50}, {0, -20}},
                       DragCase{"PastTheBottomInset", {20, 0, 30, 0}, {0, 1000}, {0, 330}}),
-    test::CaseName());
+    support::CaseName());
 
 TEST_F(ScrollViewTest, NothingMovesWhileScrollingIsOff) {
   scroll_->setScrollEnabled(false);

@@ -8,6 +8,8 @@
 
 #include "platform/ui/Label.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::ui {
 namespace {
@@ -103,7 +105,7 @@ std::vector<IndexPath> rowsOf(std::int64_t first, std::int64_t end) {
 }
 
 // 440 points high: ten rows of 44 fill it.
-class TableViewTest : public testing::Test {
+class TableViewTest : public support::MainLoopFixture {
  protected:
   void SetUp() override {
     table->registerCellFactory("cell", [this] {
@@ -119,7 +121,6 @@ class TableViewTest : public testing::Test {
         table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
   }
 
-  test::ManualRunLoop loop;
   std::shared_ptr<ListScreen> screen = std::make_shared<ListScreen>();
   std::shared_ptr<TableView> table = TableView::create({0, 0, 320, 440});
   int made = 0;
@@ -219,7 +220,7 @@ TEST_F(TableViewTest, LoadsAtItsFirstLayoutPassInAWindow) {
   window->addSubview(table);
   EXPECT_TRUE(screen->asked.empty());
 
-  loop.loop().runUntilIdle();
+  loop_.runUntilIdle();
 
   EXPECT_EQ(screen->asked, rowsOf(0, 10));
   EXPECT_EQ(table->visibleCells().size(), 10u);
@@ -306,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TableHeaderViewShiftsRows", {20}, {}, {}, -1, 100, {0, 0}, {0, 100, 320, 44}, 980, 8},
         LayoutCase{"TallRows", {10}, {}, tall, -1, 0, {0, 9}, {0, 1800, 320, 200}, 2000, 3},
         LayoutCase{"MissingRow", {3}, {}, {}, -1, 0, {0, 3}, {}, 132, 3}),
-    test::CaseName());
+    support::CaseName());
 
 TEST_F(TableViewTest, SectionTitlesShowAsHeadersAndTheIndexScrollsToThem) {
   screen->rows = {1, 30, 30};
@@ -404,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoSuchSection", [](ListScreen&, TableView&) {}, {3, 0}},
         RefusalCase{
             "TableHidden", [](ListScreen&, TableView& shown) { shown.setHidden(true); }, {0, 4}}),
-    test::CaseName());
+    support::CaseName());
 
 // ---- Scrolling to a row
 
@@ -434,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScrollCase{"NoneInViewStays", 5, TableViewScrollPosition::None, 0},
                     ScrollCase{"TopOfLastRowStopsAtTheEnd", 99, TableViewScrollPosition::Top,
                                4400 - 440}),
-    test::CaseName());
+    support::CaseName());
 
 // ---- Editing and the empty-list look
 

@@ -1,14 +1,8 @@
-// Helpers shared by the UI tests: a window to put views in, the main run loop on a manual clock
-// for the length of one test, and names for parameterised cases.
+// A window to put views in, for the UI tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
-#include <string>
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/View.h"
 
 namespace platform::ui::test {
@@ -22,30 +16,6 @@ class TestWindow final : public View {
 
  private:
   explicit TestWindow(Rect frame) : View(frame) {}
-};
-
-// Names the cases of a parameterised test after their `name` member.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
-    return tested.param.name;
-  }
-};
-
-// Puts the main run loop on a manual clock; drops what is left in it afterwards.
-class ManualRunLoop {
- public:
-  ManualRunLoop() {
-    RunLoop::main().reset();
-    RunLoop::main().setClock(clock);
-  }
-  ~ManualRunLoop() { RunLoop::main().reset(); }
-  ManualRunLoop(const ManualRunLoop&) = delete;
-  ManualRunLoop& operator=(const ManualRunLoop&) = delete;
-
-  RunLoop& loop() { return RunLoop::main(); }
-
-  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 };
 
 }  // namespace platform::ui::test

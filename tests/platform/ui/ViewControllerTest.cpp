@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -19,9 +18,6 @@ using ::testing::IsEmpty;
 
 class ViewControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override { Application::shared().reset(); }
-  void TearDown() override { Application::shared().reset(); }
-
   std::shared_ptr<LoggingController> make(std::string name) {
     return LoggingController::create(std::move(name), log);
   }

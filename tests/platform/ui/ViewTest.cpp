@@ -10,11 +10,12 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/MainLoopFixture.h"
 
 namespace platform::ui {
 namespace {
 
-using test::ManualRunLoop;
 using test::TestWindow;
 using ::testing::ElementsAre;
 
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {45, 10, 20, 30}},
         AutoresizeCase{
             "ZeroParts", FlexibleLeftMargin | FlexibleWidth, {0, 0, 0, 10}, {50, 0, 50, 10}}),
-    test::CaseName());
+    support::CaseName());
 
 // ---- Hierarchy
 
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"NewViewBelow",
                   [](View& p, auto, auto b, auto) { p.insertSubviewBelow(named("d"), b); },
                   "adbc"}),
-    test::CaseName());
+    support::CaseName());
 
 TEST(ViewHierarchyTest, SearchesAreDepthFirstAndIncludeTheViewItself) {
   auto root = named("root");
@@ -279,9 +280,8 @@ TEST(ViewTouchTest, HitTestFindsTheFrontMostViewThatTakesTouches) {
 
 // ---- Layout
 
-class ViewLayoutTest : public ::testing::Test {
+class ViewLayoutTest : public support::MainLoopFixture {
  protected:
-  ManualRunLoop loop_;
   std::vector<std::string> log_;
   std::shared_ptr<TestWindow> window_ = TestWindow::create();
   std::shared_ptr<RecordingView> view_ = RecordingView::create(log_, "v");
@@ -289,24 +289,24 @@ class ViewLayoutTest : public ::testing::Test {
 
 TEST_F(ViewLayoutTest, AViewInAWindowIsLaidOutOnceOnTheNextPass) {
   window_->addSubview(view_);
-  loop_.loop().runUntilIdle();
+  loop_.runUntilIdle();
   log_.clear();
 
   view_->setNeedsLayout();
   view_->setFrame({0, 0, 10, 10});
   EXPECT_THAT(log_, ElementsAre("v frame"));
-  loop_.loop().runUntilIdle();
+  loop_.runUntilIdle();
   EXPECT_THAT(log_, ElementsAre("v frame", "v layout"));
 
   log_.clear();
   view_->setFrame({5, 5, 10, 10});  // the same size needs no layout
-  loop_.loop().runUntilIdle();
+  loop_.runUntilIdle();
   EXPECT_THAT(log_, ElementsAre("v frame"));
 }
 
 TEST_F(ViewLayoutTest, AViewOutsideWindowsIsLaidOutOnlyWhenAsked) {
   view_->setNeedsLayout();
-  loop_.loop().runUntilIdle();
+  loop_.runUntilIdle();
   EXPECT_TRUE(log_.empty());
   view_->layoutIfNeeded();
   view_->layoutIfNeeded();
@@ -335,10 +335,8 @@ struct AnimationCase {
   TimeInterval delay;
 };
 
-class ViewAnimationTest : public ::testing::TestWithParam<AnimationCase> {
- protected:
-  ManualRunLoop loop_;
-};
+class ViewAnimationTest : public support::MainLoopFixture,
+                          public ::testing::WithParamInterface<AnimationCase> {};
 
 TEST_P(ViewAnimationTest, EndStateAtOnceCompletionAfterDelayAndDuration) {
   auto view = View::create();
@@ -350,19 +348,20 @@ TEST_P(ViewAnimationTest, EndStateAtOnceCompletionAfterDelayAndDuration) {
   EXPECT_EQ(View::lastAnimation(), (View::AnimationTiming{GetParam().duration, GetParam().delay}));
 
   TimeInterval total = GetParam().duration + GetParam().delay;
-  loop_.loop().runFor(total - 0.01);
+  loop_.runFor(total - 0.01);
   EXPECT_TRUE(completions.empty());
-  loop_.loop().runFor(0.01);
+  loop_.runFor(0.01);
   EXPECT_THAT(completions, ElementsAre(true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, ViewAnimationTest,
                          ::testing::Values(AnimationCase{"Plain", 0.35, 0},
                                            AnimationCase{"Delayed", 1.0, 0.5}),
-                         test::CaseName());
+                         support::CaseName());
 
-TEST(ViewTransitionTest, ChangesAtOnceAndCompletesAfterTheDuration) {
-  ManualRunLoop loop;
+using ViewTransitionTest = support::MainLoopFixture;
+
+TEST_F(ViewTransitionTest, ChangesAtOnceAndCompletesAfterTheDuration) {
   const auto container = View::create();
   const auto page = View::create();
   std::vector<bool> completions;
@@ -371,18 +370,17 @@ TEST(ViewTransitionTest, ChangesAtOnceAndCompletesAfterTheDuration) {
       [&] { container->addSubview(page); },
       [&](bool finished) { completions.push_back(finished); });
   EXPECT_EQ(page->superview(), container);
-  loop.loop().runFor(0.29);
+  loop_.runFor(0.29);
   EXPECT_TRUE(completions.empty());
-  loop.loop().runFor(0.01);
+  loop_.runFor(0.01);
   EXPECT_THAT(completions, ElementsAre(true));
 }
 
-TEST(ViewTransitionTest, WithoutAViewNothingRuns) {
-  ManualRunLoop loop;
+TEST_F(ViewTransitionTest, WithoutAViewNothingRuns) {
   bool ran = false;
   View::transition(
       nullptr, 0.3, AnimationOptions::None, [&] { ran = true; }, [&](bool) { ran = true; });
-  loop.loop().runFor(1);
+  loop_.runFor(1);
   EXPECT_FALSE(ran);
 }
 

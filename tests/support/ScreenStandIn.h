@@ -2,7 +2,7 @@
 // identifier as a label and keeps what is handed to it (an order, an order's id or its view
 // model), so start-up and routing can be followed in tests without the real screen.
 //
-//   auto screen = app::test::ScreenStandIn::create("orderProgressVC");
+//   auto screen = support::ScreenStandIn::create("orderProgressVC");
 //   screen->setOrder(order);
 //
 // Main thread only.
@@ -19,7 +19,7 @@
 #include "platform/ui/TextAlignment.h"
 #include "platform/ui/ViewController.h"
 
-namespace app::test {
+namespace support {
 
 class ScreenStandIn : public platform::ui::ViewController, public OrderScreen {
  public:
@@ -61,4 +61,4 @@ class ScreenStandIn : public platform::ui::ViewController, public OrderScreen {
   std::shared_ptr<VLPassengerEntity> passenger_entity_;
 };
 
-}  // namespace app::test
+}  // namespace support

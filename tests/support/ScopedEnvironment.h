@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace platform::testing {
+namespace support {
 
 class ScopedEnvironment final {
  public:
@@ -49,4 +49,4 @@ class ScopedEnvironment final {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
-}  // namespace platform::testing
+}  // namespace support

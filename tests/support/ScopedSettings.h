@@ -12,24 +12,24 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/Value.h"
-#include "tests/platform/foundation/ScopedEnvironment.h"
-#include "tests/platform/foundation/TestFiles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestFiles.h"
 
-namespace platform::testing {
+namespace support {
 
 class ScopedSettings final {
  public:
-  explicit ScopedSettings(const Dictionary& overrides) {
+  explicit ScopedSettings(const platform::Dictionary& overrides) {
     const auto file = folder_.path() / "settings.plist";
-    PropertyList::writeFile(file, overrides);
+    platform::PropertyList::writeFile(file, overrides);
     environment_.emplace().set("VARLO_SETTINGS_FILE", file.string());
-    Bundle::reload();
+    platform::Bundle::reload();
   }
   ScopedSettings(const ScopedSettings&) = delete;
   ScopedSettings& operator=(const ScopedSettings&) = delete;
   ~ScopedSettings() {
     environment_.reset();  // before the reload, which reads the variable
-    Bundle::reload();
+    platform::Bundle::reload();
   }
 
  private:
@@ -37,4 +37,4 @@ class ScopedSettings final {
   std::optional<ScopedEnvironment> environment_;
 };
 
-}  // namespace platform::testing
+}  // namespace support

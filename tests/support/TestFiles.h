@@ -14,7 +14,7 @@
 #include <string>
 #include <system_error>
 
-namespace platform::testing {
+namespace support {
 
 class TempFolder final {
  public:
@@ -51,4 +51,4 @@ inline mode_t permissions(const std::filesystem::path& path) {
   return info.st_mode & 0777;
 }
 
-}  // namespace platform::testing
+}  // namespace support

@@ -4,7 +4,7 @@
 // its real screen; a class registered after the stand-ins replaces its stand-in. The rating
 // stand-in is a RatingScreen, as the real one is.
 //
-//   app::test::registerScreenStandIns();   // the fixture's SetUp
+//   support::registerScreenStandIns();   // the fixture's SetUp
 #pragma once
 
 #include <memory>
@@ -13,9 +13,9 @@
 #include "app/OrderStatusSwitchManager.h"
 #include "app/RatingScreen.h"
 #include "platform/ui/ClassRegistry.h"
-#include "tests/app/ScreenStandIn.h"
+#include "tests/support/ScreenStandIn.h"
 
-namespace app::test {
+namespace support {
 
 class RatingStandIn final : public ScreenStandIn, public RatingScreen {
  public:
@@ -42,4 +42,4 @@ inline void registerScreenStandIns() {
                                         [] { return RatingStandIn::create(); });
 }
 
-}  // namespace app::test
+}  // namespace support
