@@ -119,9 +119,7 @@ void ForgetPasswordVC::showResult(bool changed) {
     FormAlert::show("", kNotChanged);
     return;
   }
-  auto alert = FormAlert::show(
-      "", kChanged, FormAlert::kOK,
-      std::dynamic_pointer_cast<platform::ui::AlertViewDelegate>(shared_from_this()));
+  auto alert = FormAlert::show("", kChanged, FormAlert::kOK, platform::weakFrom(*this));
   alert->setTag(kChangedTag);
 }
 

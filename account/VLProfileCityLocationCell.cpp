@@ -5,6 +5,7 @@
 
 #include "account/PickerNotifications.h"
 #include "app/ui/CRBoostString.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Label.h"
 
@@ -52,11 +53,8 @@ void VLProfileCityLocationCell::setProfileCity(std::shared_ptr<VLProfileCityEnti
   auto button = buttonWithText(profile_city_ ? profile_city_->title() : std::string());
   button->addTarget(
       this, "btnCurrentLocationOnClick:",
-      [weak = std::weak_ptr<VLProfileCityLocationCell>(
-           std::static_pointer_cast<VLProfileCityLocationCell>(shared_from_this()))](
-          platform::ui::Control&) {
-        if (auto self = weak.lock()) self->btnCurrentLocationOnClick();
-      },
+      [click = platform::bindWeak(*this, &VLProfileCityLocationCell::btnCurrentLocationOnClick)](
+          platform::ui::Control&) { click(); },
       ControlEvents::TouchUpInside);
   contentView()->addSubview(button);
   current_location_button_ = button;

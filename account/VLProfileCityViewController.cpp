@@ -13,6 +13,7 @@
 #include "app/store/VLCityManager.h"
 #include "app/ui/CRBoostCollection.h"
 #include "app/ui/DisplayText.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/location/Location.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Utf8.h"
@@ -149,7 +150,7 @@ void VLProfileCityViewController::setUpDefaultUI() {
   setTitle(kTitle);
   auto table = TableView::create(view()->bounds(), platform::ui::TableViewStyle::Plain);
   table->setAutoresizingMask(platform::ui::AutoresizingMask::FlexibleHeight);
-  const auto self = std::static_pointer_cast<VLProfileCityViewController>(shared_from_this());
+  const auto self = platform::weakFrom(*this);
   table->setDataSource(self);
   table->setDelegate(self);
   view()->addSubview(table);
@@ -171,11 +172,7 @@ void VLProfileCityViewController::initArguments() {
 void VLProfileCityViewController::observe(
     const char* name, void (VLProfileCityViewController::*handler)(const Notification&)) {
   observers_.push_back(NotificationCenter::defaultCenter().addObserver(
-      name, [weak = std::weak_ptr<VLProfileCityViewController>(
-                 std::static_pointer_cast<VLProfileCityViewController>(shared_from_this())),
-             handler](const Notification& notification) {
-        if (auto self = weak.lock()) ((*self).*handler)(notification);
-      }));
+      name, [this, handler](const Notification& notification) { (this->*handler)(notification); }));
 }
 
 void VLProfileCityViewController::onLocationUpdated(const Notification& notification) {
@@ -183,10 +180,8 @@ void VLProfileCityViewController::onLocationUpdated(const Notification& notifica
       notification.userInfo[kLocationUpdatedInfoKey].at(0).objectAs<platform::location::Location>();
   if (!fix) return;
   VLBaseLocationManager::sharedInstance()->reGeocodeWithCoordinate(
-      fix->coordinate(),
-      [weak = std::weak_ptr<VLProfileCityViewController>(
-           std::static_pointer_cast<VLProfileCityViewController>(shared_from_this()))](
-          GeocodeResults results, std::optional<LocationError> error) {
+      fix->coordinate(), [weak = platform::weakFrom(*this)](GeocodeResults results,
+                                                            std::optional<LocationError> error) {
         const auto self = weak.lock();
         if (!self) return;
         if (error) {

@@ -1,6 +1,7 @@
 #include "account/VLProfileCollectionViewCell.h"
 
 #include "app/ui/LoadNib.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/Image.h"
 
@@ -90,16 +91,13 @@ void VLProfileCollectionViewCell::showPicture(const std::string& address) {
   // The loader abandons a load that a newer one of the same view replaces: only the newest ends.
   ImageLoader::shared().setImage(
       photo, address, nullptr, ImageLoadOptions::RetryFailed | ImageLoadOptions::LowPriority,
-      [weak = std::weak_ptr<VLProfileCollectionViewCell>(
-           std::static_pointer_cast<VLProfileCollectionViewCell>(shared_from_this())),
-       address](const std::shared_ptr<platform::ui::Image>& image) {
-        if (auto self = weak.lock()) self->pictureLoaded(address, image != nullptr);
-      });
+      platform::bindWeak(*this, &VLProfileCollectionViewCell::pictureLoaded, address));
 }
 
-void VLProfileCollectionViewCell::pictureLoaded(const std::string& address, bool loaded) {
+void VLProfileCollectionViewCell::pictureLoaded(const std::string& address,
+                                                const std::shared_ptr<platform::ui::Image>& image) {
   loading_address_.clear();
-  shown_address_ = loaded ? address : std::string();
+  shown_address_ = image != nullptr ? address : std::string();
   setBusy(false);
 }
 

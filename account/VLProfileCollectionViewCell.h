@@ -40,7 +40,7 @@ class VLProfileCollectionViewCell final : public platform::ui::CollectionViewCel
   void addSubviews();
   // Loads the photo at the address unless it is shown or on its way.
   void showPicture(const std::string& address);
-  void pictureLoaded(const std::string& address, bool loaded);
+  void pictureLoaded(const std::string& address, const std::shared_ptr<platform::ui::Image>& image);
   // Drops what the photo view shows or loads, and its overlay.
   void forgetPicture();
   void setBusy(bool busy);

@@ -23,6 +23,7 @@
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/LoadNib.h"
 #include "app/ui/Outlet.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/ImageLoader.h"
@@ -169,7 +170,7 @@ void VLProfileViewController::layOutForm() {
   const auto done = btn_done_.lock();
   if (!scroll || !done) return;
   const double width = view()->bounds().width();
-  scroll->setDelegate(std::static_pointer_cast<VLProfileViewController>(shared_from_this()));
+  scroll->setDelegate(platform::weakFrom(*this));
   scroll->setShowsVerticalScrollIndicator(false);
   makeGrid(width);
 
@@ -198,7 +199,7 @@ void VLProfileViewController::makeGrid(double width) {
   const double top = CRBoost::view::topY(content_view_.lock()) + kGridSpacing;
   const double height = kGridSpacing + 2 * kGridSpacing + 2 * side;
   grid_ = platform::ui::CollectionView::create({0, top, width, height}, layout);
-  const auto self = std::static_pointer_cast<VLProfileViewController>(shared_from_this());
+  const auto self = platform::weakFrom(*this);
   grid_->setDataSource(self);
   grid_->setDelegate(self);
   grid_->setAutoresizingMask(platform::ui::AutoresizingMask::FlexibleWidth);
@@ -245,9 +246,7 @@ void VLProfileViewController::loadPortrait(const std::string& address, ImageLoad
   // A newer load abandons the one before, so each load takes the overlay away when it ends.
   ImageLoader::shared().setImage(
       btn_user_photo_.lock(), ControlState::Normal, address, nullptr, options,
-      [weak = std::weak_ptr<VLProfileViewController>(
-           std::static_pointer_cast<VLProfileViewController>(shared_from_this()))](
-          const std::shared_ptr<platform::ui::Image>&) {
+      [weak = platform::weakFrom(*this)](const std::shared_ptr<platform::ui::Image>&) {
         if (auto self = weak.lock()) LoadNib::removeActivity(self->btn_user_photo_.lock());
       });
 }
@@ -287,11 +286,7 @@ void VLProfileViewController::viewWillDisappear(bool) {
 platform::ObserverToken VLProfileViewController::observe(
     const char* name, void (VLProfileViewController::*handler)(const Notification&)) {
   return platform::NotificationCenter::defaultCenter().addObserver(
-      name, [weak = std::weak_ptr<VLProfileViewController>(
-                 std::static_pointer_cast<VLProfileViewController>(shared_from_this())),
-             handler](const Notification& notification) {
-        if (auto self = weak.lock()) ((*self).*handler)(notification);
-      });
+      name, [this, handler](const Notification& notification) { (this->*handler)(notification); });
 }
 
 void VLProfileViewController::onCarModelSelected(const Notification& notification) {
@@ -405,8 +400,7 @@ void VLProfileViewController::btnDoneOnClck() {
     hud->hide(true, delay);
   };
   updateProfileWithSuccess(
-      [ended, weak = std::weak_ptr<VLProfileViewController>(
-                  std::static_pointer_cast<VLProfileViewController>(shared_from_this()))] {
+      [ended, weak = platform::weakFrom(*this)] {
         ended(kSubmittedText, kSubmittedDelay);
         const auto self = weak.lock();
         const auto navigation = self ? self->navigationController() : nullptr;

@@ -10,6 +10,7 @@
 #include "app/net/VLQNCloudManager.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/Outlet.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
@@ -81,11 +82,8 @@ void VLUploadImagePickerViewController::viewDidLoad() {
   setTitle(kTitle);
   navigationItem().setRightBarButtonItem(platform::ui::BarButtonItem::create(
       kDoneTitle, platform::ui::BarButtonItemStyle::Done,
-      [weak = std::weak_ptr<VLUploadImagePickerViewController>(
-           std::static_pointer_cast<VLUploadImagePickerViewController>(shared_from_this()))](
-          platform::ui::BarButtonItem&) {
-        if (auto self = weak.lock()) self->btnDoneOnClick();
-      }));
+      [done = platform::bindWeak(*this, &VLUploadImagePickerViewController::btnDoneOnClick)](
+          platform::ui::BarButtonItem&) { done(); }));
   if (auto frame = profile_view_.lock()) {
     frame->layer().borderColor = platform::ui::Color::gray();
     frame->layer().borderWidth = 1.0;
@@ -126,8 +124,7 @@ void VLUploadImagePickerViewController::openImagePickerWithSourceType(
     return;
   }
   auto picker = ImagePickerController::create();
-  picker->setDelegate(
-      std::static_pointer_cast<VLUploadImagePickerViewController>(shared_from_this()));
+  picker->setDelegate(platform::weakFrom(*this));
   picker->setMediaTypes(std::move(mediaTypes));
   picker->setSourceType(source);
   if (source == ImagePickerSourceType::Camera) {
@@ -164,12 +161,12 @@ void VLUploadImagePickerViewController::btnDoneOnClick() {
     return;
   }
   VLQNCloudManager::updatedImage(
-      image->image(), [weak = std::weak_ptr<VLUploadImagePickerViewController>(
-                           std::static_pointer_cast<VLUploadImagePickerViewController>(
-                               shared_from_this()))](const std::string& address) {
+      image->image(),
+      [popIfOnTop = platform::bindWeak(*this, &VLUploadImagePickerViewController::popIfOnTop)](
+          const std::string& address) {
         platform::NotificationCenter::defaultCenter().post(kNotificationImagePickerDidUpload, {},
                                                            {{kPickerDidUploadInfoKey, address}});
-        if (auto self = weak.lock()) self->popIfOnTop();
+        popIfOnTop();
       });
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/foundation/BindWeak.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -60,11 +61,10 @@ void BaseVC::setBackBarItem(bool animated) {
   auto button = platform::ui::Button::create(platform::ui::ButtonType::Custom);
   button->setFrame({0, 0, kBackButtonSide, kBackButtonSide});
   button->setImage(platform::ui::Image::named("back"), platform::ui::ControlState::Normal);
-  std::weak_ptr<ViewController> weak = weak_from_this();
   button->addTarget(
       this, "onClickBackBarItem:",
-      [weak](platform::ui::Control&) {
-        if (auto self = std::static_pointer_cast<BaseVC>(weak.lock())) self->onClickBackBarItem();
+      [back = platform::bindWeak(*this, &BaseVC::onClickBackBarItem)](platform::ui::Control&) {
+        back();
       },
       platform::ui::ControlEvents::TouchUpInside);
   navigationItem().setLeftBarButtonItem(platform::ui::BarButtonItem::createWithCustomView(button));

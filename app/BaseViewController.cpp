@@ -3,6 +3,7 @@
 #include "app/LoginUtil.h"
 #include "app/VLAppDelegate.h"
 #include "app/net/VLNetworkManager.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
@@ -26,21 +27,17 @@ void BaseViewController::logInAuto() {
     delegate->showLoadingWithTitle(VLNetworkManager::conected() ? kLoadingTitle : kNoNetworkTitle);
   }
   const platform::UserDefaults& defaults = platform::UserDefaults::standard();
-  LoginUtil::loginWithParam(
-      {{"phone", defaults.objectForKey("phoneNumber")},
-       {"password", defaults.objectForKey("password")},
-       {"device_type", "ios"}},
-      shared_from_this(),
-      [weak = std::weak_ptr<BaseViewController>(
-           std::static_pointer_cast<BaseViewController>(shared_from_this()))] {
-        if (const auto self = weak.lock()) self->showUnanswered();
-      });
+  LoginUtil::loginWithParam({{"phone", defaults.objectForKey("phoneNumber")},
+                             {"password", defaults.objectForKey("password")},
+                             {"device_type", "ios"}},
+                            shared_from_this(),
+                            platform::bindWeak(*this, &BaseViewController::showUnanswered));
 }
 
 // The screen has nothing else to offer, and the stored login is still good for another try.
 void BaseViewController::showUnanswered() {
   platform::ui::AlertView::create("", std::string(LoginUtil::kLoginFailed),
-                                  std::static_pointer_cast<BaseViewController>(shared_from_this()),
+                                  platform::weakFrom(*this),
                                   platform::Bundle::localizedString("OK"))
       ->show();
 }

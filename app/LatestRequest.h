@@ -4,6 +4,7 @@
 // to a request already settled.
 //
 //   const LatestRequest::Ticket ticket = geocodes_.next();
+//   const auto weak = platform::weakFrom(*this);
 //   manager->reGeocodeWithCoordinate(at, [weak, ticket](GeocodeResults results, auto) {
 //     auto self = weak.lock();
 //     if (self && self->geocodes_.settle(ticket)) self->useAddress(results);

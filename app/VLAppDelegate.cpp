@@ -11,6 +11,7 @@
 #include "app/VLNavigationViewController.h"
 #include "app/model/OrderStatus.h"
 #include "app/ui/Utility.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
@@ -128,7 +129,7 @@ void VLAppDelegate::handleLaunchingPush(const Dictionary& options) {
   }
   Dictionary dictionary = payload["msgConten"].dictionary();
   Value order_id(dictionary["order"]["id"].integerValue());
-  std::weak_ptr<VLAppDelegate> weak = weak_from_this();
+  const auto weak = platform::weakFrom(*this);
   PushOrderUtil::orderDetailCheck(
       order_id, [weak, code = message->code, dictionary](const std::shared_ptr<Order>& order) {
         auto self = weak.lock();
@@ -175,7 +176,7 @@ void VLAppDelegate::didReceiveRemoteNotification(Application& /*app*/, const Dic
 void VLAppDelegate::applicationDidEnterBackground(Application& app) {
   // The handler ends the task it belongs to, known once begun, not whatever task is latest.
   auto task = std::make_shared<BackgroundTaskIdentifier>(platform::ui::kBackgroundTaskInvalid);
-  std::weak_ptr<VLAppDelegate> weak = weak_from_this();
+  const auto weak = platform::weakFrom(*this);
   *task = app.beginBackgroundTask([weak, task] {
     Application::shared().endBackgroundTask(*task);
     auto self = weak.lock();

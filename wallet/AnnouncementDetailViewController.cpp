@@ -6,7 +6,6 @@
 #include "app/ui/DisplayText.h"
 #include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
-#include "wallet/WeakSelf.h"
 
 using platform::Value;
 
@@ -22,7 +21,7 @@ void AnnouncementDetailViewController::declareConnections(platform::ui::Connecti
 }
 
 void AnnouncementDetailViewController::viewDidLoad() {
-  if (auto body = bodyTxt_.lock()) body->setDelegate(weakSelf(*this));
+  if (auto body = bodyTxt_.lock()) body->setDelegate(platform::weakFrom(*this));
   requestNotice();
 }
 
@@ -44,9 +43,8 @@ void AnnouncementDetailViewController::showNotice(const std::shared_ptr<Announce
 
 void AnnouncementDetailViewController::viewWillAppear(bool) {
   if (auto body = bodyTxt_.lock()) {
-    body->onContentSizeChange = [weak = weakSelf(*this)] {
-      if (auto self = weak.lock()) self->centreBody();
-    };
+    body->onContentSizeChange =
+        platform::bindWeak(*this, &AnnouncementDetailViewController::centreBody);
   }
 }
 

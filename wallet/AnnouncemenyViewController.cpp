@@ -5,7 +5,6 @@
 #include "platform/foundation/BindWeak.h"
 #include "wallet/AnnouncementDetailViewController.h"
 #include "wallet/AnnouncentCell.h"
-#include "wallet/WeakSelf.h"
 
 using platform::Value;
 using platform::ui::IndexPath;

@@ -6,7 +6,6 @@
 #include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
-#include "wallet/WeakSelf.h"
 
 using platform::UserDefaults;
 using platform::Value;
@@ -35,7 +34,7 @@ void BindAlipayVC::declareConnections(platform::ui::Connections& connections) {
 
 void BindAlipayVC::viewDidLoad() {
   BaseVC::viewDidLoad();
-  const auto self = weakSelf(*this);
+  const auto self = platform::weakFrom(*this);
   for (const auto& field : {txtAccountName_, txtAccount_, txtCode_}) {
     if (auto shownField = field.lock()) shownField->setDelegate(self);
   }

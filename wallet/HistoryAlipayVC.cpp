@@ -5,7 +5,6 @@
 #include "platform/foundation/BindWeak.h"
 #include "wallet/BillingDetailsVC.h"
 #include "wallet/HistoryAlipayVC_Call_0.h"
-#include "wallet/WeakSelf.h"
 
 using platform::Value;
 using platform::ui::IndexPath;
@@ -23,7 +22,7 @@ void HistoryAlipayVC::declareConnections(platform::ui::Connections& connections)
 void HistoryAlipayVC::viewDidLoad() {
   BaseVC::viewDidLoad();
   if (auto table = tbvHistory_.lock()) {
-    const auto self = weakSelf(*this).lock();
+    const auto self = platform::weakFrom(*this);
     table->setDelegate(self);
     table->setDataSource(self);
   }

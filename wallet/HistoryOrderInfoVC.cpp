@@ -14,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressHUD.h"
 #include "wallet/HistoryRecord.h"
-#include "wallet/WeakSelf.h"
 
 using platform::Dictionary;
 using platform::Value;

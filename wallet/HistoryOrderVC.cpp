@@ -9,7 +9,6 @@
 #include "platform/ui/Button.h"
 #include "wallet/HistoryOrderInfoVC.h"
 #include "wallet/HistoryOrderVC_Call_0.h"
-#include "wallet/WeakSelf.h"
 
 using platform::Value;
 using platform::ui::Control;
@@ -29,7 +28,7 @@ void HistoryOrderVC::declareConnections(platform::ui::Connections& connections) 
 void HistoryOrderVC::viewDidLoad() {
   BaseVC::viewDidLoad();
   if (auto table = tbvHistory_.lock()) {
-    const auto self = weakSelf(*this).lock();
+    const auto self = platform::weakFrom(*this);
     table->setDelegate(self);
     table->setDataSource(self);
   }
@@ -58,12 +57,9 @@ std::shared_ptr<platform::ui::TableViewCell> HistoryOrderVC::cellForRowAtIndexPa
   if (info != nullptr && !info->isHidden()) {
     info->setTag(path.row + kInfoTagBase);
     // Registered once per button however often the row is filled: same target and action.
-    info->addTarget(
-        this, "showOrderInfo:",
-        [weak = weakSelf(*this)](Control& sender) {
-          if (auto self = weak.lock()) self->showOrderInfo(sender);
-        },
-        ControlEvents::TouchDown);
+    info->addTarget(this,
+                    "showOrderInfo:", platform::bindWeak(*this, &HistoryOrderVC::showOrderInfo),
+                    ControlEvents::TouchDown);
   }
   return cell;
 }

@@ -8,7 +8,6 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "wallet/Cents.h"
 #include "wallet/MyWalletVC_Call_0.h"
-#include "wallet/WeakSelf.h"
 #include "wallet/WithdrawVC.h"
 
 using platform::Value;
@@ -33,16 +32,16 @@ void MyWalletVC::declareConnections(platform::ui::Connections& connections) {
 
 void MyWalletVC::viewDidLoad() {
   BaseVC::viewDidLoad();
-  const auto self = weakSelf(*this).lock();
+  const auto self = platform::weakFrom(*this);
   if (auto table = tbvFare_.lock()) {
     table->setDelegate(self);
     table->setDataSource(self);
   }
   hiddenAlipayView();
   auto tap = platform::ui::TapGestureRecognizer::create();
-  tap->addTarget(this, "hiddenAlipayView", [weak = weakSelf(*this)](auto&) {
-    if (auto wallet = weak.lock()) wallet->hiddenAlipayView();
-  });
+  tap->addTarget(
+      this, "hiddenAlipayView",
+      [hide = platform::bindWeak(*this, &MyWalletVC::hiddenAlipayView)](auto&) { hide(); });
   view()->addGestureRecognizer(tap);
   str_money_ = kNoBalance;
   loadData();
@@ -113,7 +112,7 @@ void MyWalletVC::Withdrawals() {
   auto screen = Utility::controllerWithIdentifier("withdrawVC");
   if (auto withdrawal = std::dynamic_pointer_cast<WithdrawVC>(screen)) {
     withdrawal->setStrMoney(str_money_);
-    withdrawal->onWithdrawn = [weak = weakSelf(*this)](std::int64_t cents) {
+    withdrawal->onWithdrawn = [weak = platform::weakFrom(*this)](std::int64_t cents) {
       if (auto self = weak.lock()) self->showBalance(Cents::less(self->str_money_, cents));
     };
   }

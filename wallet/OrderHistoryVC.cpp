@@ -14,7 +14,6 @@
 #include "platform/ui/Nib.h"
 #include "wallet/OrderHistoryVC_Call_1.h"
 #include "wallet/ReceiptVC.h"
-#include "wallet/WeakSelf.h"
 
 using platform::ui::AlertView;
 using platform::ui::IndexPath;
@@ -76,7 +75,8 @@ std::shared_ptr<platform::ui::TableViewCell> OrderHistoryVC::cellForRowAtIndexPa
     TableView& table, const IndexPath& path) {
   auto cell = table.dequeueReusableCellWithIdentifier("historyCell");
   if (cell == nullptr) {
-    const auto views = platform::ui::Nib::loadNamed("historyCell", weakSelf(*this).lock());
+    const auto views =
+        platform::ui::Nib::loadNamed("historyCell", platform::weakFrom(*this).lock());
     cell = std::dynamic_pointer_cast<platform::ui::TableViewCell>(views.front());
   }
   if (auto row = std::dynamic_pointer_cast<OrderHistoryVC_Call_1>(cell)) {

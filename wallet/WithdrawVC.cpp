@@ -7,7 +7,6 @@
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
 #include "wallet/Cents.h"
-#include "wallet/WeakSelf.h"
 
 using platform::UserDefaults;
 using platform::Value;
@@ -30,7 +29,7 @@ void WithdrawVC::declareConnections(platform::ui::Connections& connections) {
 
 void WithdrawVC::viewDidLoad() {
   BaseVC::viewDidLoad();
-  const auto self = weakSelf(*this);
+  const auto self = platform::weakFrom(*this);
   for (const auto& field : {txtWithdrawalMoney_, txtCode_}) {
     if (auto shown = field.lock()) shown->setDelegate(self);
   }
@@ -94,7 +93,7 @@ void WithdrawVC::send(std::int64_t cents) {
         accepted();
       },
       platform::bindWeak(*this, &WithdrawVC::withdrawRefused),
-      [weak = weakSelf(*this)] {
+      [weak = platform::weakFrom(*this)] {
         if (auto self = weak.lock()) self->withdrawing_ = false;
       });
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/ui/Application.h"
 
@@ -65,7 +66,7 @@ VLAMapLocationManager::VLAMapLocationManager(std::shared_ptr<AMapLocationClient>
 
 void VLAMapLocationManager::configureClients() {
   const std::string key = platform::Bundle::setting(kServiceKeySetting).text();
-  const auto self = std::static_pointer_cast<VLAMapLocationManager>(shared_from_this());
+  const auto self = platform::weakFrom(*this);
   if (location_client_) {
     location_client_->setServiceKey(key);
     location_client_->setDelegate(self);
@@ -95,8 +96,8 @@ void VLAMapLocationManager::requestOnceLocation() {
   VLBaseLocationManager::requestOnceLocation();
   if (!location_client_) return;
   location_client_->requestLocationWithReGeocode(
-      true, [weak = weak_from_this()](std::optional<Location> location, auto, auto) {
-        const auto self = std::static_pointer_cast<VLAMapLocationManager>(weak.lock());
+      true, [weak = platform::weakFrom(*this)](std::optional<Location> location, auto, auto) {
+        const auto self = weak.lock();
         if (!self || !location) return;
         self->last_location_ = location;
         postUpdate({*location});

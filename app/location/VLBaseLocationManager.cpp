@@ -7,6 +7,7 @@
 #include "app/location/VLSystemLocationManager.h"
 #include "app/model/CurrentLocationSource.h"
 #include "app/ui/Utility.h"
+#include "platform/foundation/BindWeak.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
@@ -133,7 +134,8 @@ void VLBaseLocationManager::postFailure(const LocationError& error) {
 
 void VLBaseLocationManager::lookUpCityIfNeeded(platform::map::Coordinate coordinate) {
   if (current_updated_) return;
-  reGeocodeWithCoordinate(coordinate, [weak = weak_from_this()](GeocodeResults results, auto) {
+  const auto weak = platform::weakFrom(*this);
+  reGeocodeWithCoordinate(coordinate, [weak](GeocodeResults results, auto) {
     const auto self = weak.lock();
     if (self && !results.empty()) self->updateCurrentCity(results.front()->reGeocode);
   });

@@ -4,7 +4,8 @@
 //
 //   CRBoost::view::setupTopBannerColored(card, Color::orange(), 44);   // clamped to card's height
 //   CRBoost::view::pulsateOnce(grabButton);
-//   CRBoost::view::addTapRecognizer(veil, this, "closeMenu:", [weak](GestureRecognizer&) { ... });
+//   CRBoost::view::addTapRecognizer(veil, this, "closeMenu:",
+//                                   platform::bindWeak(*this, &Menu::closeMenu));  // (recogniser&)
 //
 // The banner is kept on the view (released with it) as well as being its rearmost subview. A null
 // view ignores every call and has no banner. Main thread only, like the views.

@@ -1,12 +1,12 @@
 // CRBoost::view, keyboard tasks: a closure a view runs when the keyboard is about to show, and
 // one when it is about to hide, each given the keyboard's final frame in the view's coordinates.
 //
-//   CRBoost::view::setupTaskOnKeybardWillShow(form, [weak](Rect keyboard) { ... lift the form });
+//   CRBoost::view::setupTaskOnKeybardWillShow(form, platform::bindWeak(*this, &Screen::liftForm));
 //   CRBoost::view::cleanupKeyboardWillShowObserver(form);     // or let the view go away
 //
 // The closures and their observations are kept on the view: they end with it, so a closure
-// never runs for a view that is gone (capture the view weakly in it, or it never goes). An empty
-// closure observes nothing. Main thread only.
+// never runs for a view that is gone (bind its object weakly, as above, or it never goes). An
+// empty closure observes nothing. Main thread only.
 #pragma once
 
 #include <functional>

@@ -104,9 +104,7 @@ void SmsCodeRequest::handleTimer() {
 
 void SmsCodeRequest::scheduleTick() {
   tick_ = platform::Timer::singleShot(kTickSeconds, platform::RunLoopMode::Default,
-                                      [weak = weak_from_this()] {
-                                        if (const auto self = weak.lock()) self->handleTimer();
-                                      });
+                                      [this] { handleTimer(); });
 }
 
 void SmsCodeRequest::getVerifyCode() {

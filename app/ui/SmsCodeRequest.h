@@ -32,7 +32,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
-class SmsCodeRequest final : public std::enable_shared_from_this<SmsCodeRequest> {
+class SmsCodeRequest final {
  public:
   static constexpr std::string_view kPath = "walker/message-verify";
   static constexpr std::string_view kVerifyIdKey = "verify_id";

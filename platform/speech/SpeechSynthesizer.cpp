@@ -1,5 +1,6 @@
 #include "platform/speech/SpeechSynthesizer.h"
 
+#include "platform/foundation/BindWeak.h"
 #include "platform/speech/SpeechCaption.h"
 
 #include <algorithm>
@@ -16,19 +17,12 @@ void SpeechSynthesizer::speakUtterance(const std::shared_ptr<SpeechUtterance>& u
   SpeechCaption::set(utterance->speechString);
   const Outstanding entry{next_id_++, std::make_shared<std::atomic<bool>>(false)};
   outstanding_.push_back(entry);
-  const std::weak_ptr<SpeechSynthesizer> weak = weak_from_this();
   queue_->enqueue({
       .utterance = *utterance,
       .output = AudioOutput::fromEnvironment(),
       .cancelled = entry.cancelled,
-      .didStart =
-          [weak, utterance] {
-            if (const auto self = weak.lock()) self->notify(Event::Start, utterance);
-          },
-      .didEnd =
-          [weak, utterance, id = entry.id](bool spoken) {
-            if (const auto self = weak.lock()) self->ended(id, utterance, spoken);
-          },
+      .didStart = bindWeak(*this, &SpeechSynthesizer::notify, Event::Start, utterance),
+      .didEnd = bindWeak(*this, &SpeechSynthesizer::ended, entry.id, utterance),
   });
 }
 

@@ -2,7 +2,7 @@
 // button), a style and an action. Tests and the device tap it.
 //
 //   auto done = BarButtonItem::create("完成", BarButtonItemStyle::Done,
-//                                     [weak](BarButtonItem&) { ... });
+//                                     bindWeak(*this, &Screen::done));  // done(BarButtonItem&)
 //   controller->navigationItem().setRightBarButtonItem(done);
 //   done->tap();                                   // runs the action
 //

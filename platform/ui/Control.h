@@ -5,9 +5,8 @@
 // followed), an action name and a closure; the same target, action and event added twice are
 // registered once. The closure holds its target weakly.
 //
-//   button->addTarget(this, "onClickLogin:", [weak = weak_from_this()](Control&) {
-//     if (auto self = weak.lock()) self->onClickLogin();
-//   }, ControlEvents::TouchUpInside);
+//   button->addTarget(this, "onClickLogin:", bindWeak(*this, &LoginVC::onClickLogin),
+//                     ControlEvents::TouchUpInside);   // void onClickLogin(Control& sender)
 //   button->tap();   // TouchDown, then TouchUpInside
 //
 // Main thread only.

@@ -3,7 +3,7 @@
 // touches: tests and the device drive a recogniser with simulate(), or tap a view (View::tap()).
 //
 //   auto pan = PanGestureRecognizer::create();
-//   pan->addTarget(this, "panGestureAction:", [weak](GestureRecognizer& g) { ... });
+//   pan->addTarget(this, "panGestureAction:", bindWeak(*this, &Menu::panGestureAction));
 //   view->addGestureRecognizer(pan);
 //   pan->simulate(GestureState::Began, {10, 200});
 //

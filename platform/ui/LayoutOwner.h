@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/foundation/BindWeak.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/View.h"
 
@@ -66,12 +67,11 @@ class Connections final {
   // The action `name` calls the owner's member function, with the sender or without.
   template <class Owner>
   void action(std::string name, void (Owner::*method)(Control& sender)) {
-    addAction<Owner>(std::move(name),
-                     [method](Owner& self, Control& sender) { (self.*method)(sender); });
+    actions_[std::move(name)] = bindWeak(declaring<Owner>(), method);
   }
   template <class Owner>
   void action(std::string name, void (Owner::*method)()) {
-    addAction<Owner>(std::move(name), [method](Owner& self, Control&) { (self.*method)(); });
+    actions_[std::move(name)] = [call = bindWeak(declaring<Owner>(), method)](Control&) { call(); };
   }
 
   // ---- For the loader: null when the owner declares no such name.
@@ -89,12 +89,10 @@ class Connections final {
     };
   }
 
+  // The owner, which the loader keeps alive while it declares its connections.
   template <class Owner>
-  void addAction(std::string name, std::function<void(Owner&, Control&)> call) {
-    actions_[std::move(name)] = [owner = owner_, call = std::move(call)](Control& sender) {
-      const std::shared_ptr<LayoutOwner> alive = owner.lock();
-      if (auto* self = dynamic_cast<Owner*>(alive.get())) call(*self, sender);
-    };
+  Owner& declaring() const {
+    return dynamic_cast<Owner&>(*owner_.lock());
   }
 
   std::weak_ptr<LayoutOwner> owner_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/BindWeak.h"
 #include "platform/ui/Screen.h"
 
 namespace platform::ui {
@@ -35,8 +36,7 @@ void NavigationController::loadView() {
   bar_->setFrame({0, NavigationBar::kTop, view->bounds().width(), NavigationBar::kHeight});
   bar_->setAutoresizingMask(AutoresizingMask::FlexibleWidth);
   view->addSubview(bar_);
-  std::weak_ptr<NavigationController> weak =
-      std::static_pointer_cast<NavigationController>(shared_from_this());
+  const auto weak = weakFrom(*this);
   pop_gesture_->addTarget(this, "handleNavigationTransition:", [weak](GestureRecognizer& gesture) {
     auto self = weak.lock();
     // A stack of one pops nothing.

@@ -2,7 +2,8 @@
 // ValueChanged; setOn() from code sends nothing.
 //
 //   auto show = Switch::create();
-//   show->addTarget(this, "passWordShow:", [weak](Control&) { ... }, ControlEvents::ValueChanged);
+//   show->addTarget(this, "passWordShow:", bindWeak(*this, &Screen::passWordShow),
+//                   ControlEvents::ValueChanged);
 //   show->toggle();
 #pragma once
 

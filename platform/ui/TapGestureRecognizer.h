@@ -2,7 +2,7 @@
 // the tapped view and its ancestors; simulate(GestureState::Ended) fires one directly.
 //
 //   auto tap = TapGestureRecognizer::create();
-//   tap->addTarget(this, "tapGestureAction:", [weak](GestureRecognizer&) { ... });
+//   tap->addTarget(this, "tapGestureAction:", bindWeak(*this, &Menu::tapGestureAction));
 //   veil->addGestureRecognizer(tap);
 //   veil->tap();
 #pragma once

@@ -6,7 +6,8 @@
 // into their target hold it weakly.
 //
 //   TargetActions<Control> actions;
-//   actions.add(screen, "onClickLogin:", [weak](Control&) { ... }, kTouchUpInside);
+//   actions.add(screen, "onClickLogin:", bindWeak(*screen, &LoginVC::onClickLogin),
+//               kTouchUpInside);
 //   actions.send(button, kTouchUpInside);
 //
 // Main thread only.

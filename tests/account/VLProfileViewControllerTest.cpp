@@ -13,6 +13,8 @@
 #include "account/VLProfileCityViewController.h"
 #include "account/VLProfileCollectionViewCell.h"
 #include "account/VLUploadImagePickerViewController.h"
+#include "app/model/WalkerType.h"
+#include "app/store/VLCityManager.h"
 #include "app/ui/LoadNib.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -469,6 +471,33 @@ TEST_F(ProfileTest, ChoicesWithoutUserInfoAreIgnored) {
   EXPECT_EQ(field("txtCarModels")->text(), "小面包车");
   EXPECT_EQ(defaults().integerForKey("type"), 3);
   EXPECT_TRUE(defaults().objectForKey("portrait").isAbsent());
+}
+
+// The profile hears the other screens' choices only while it lives: its observations end with it.
+TEST_F(ProfileTest, ChoicesMadeAfterTheProfileIsGoneReachNoOne) {
+  defaults().setObject(3, "type");
+  open();
+  profile_->openUploadPage(0);
+  navigation_->popToRootViewControllerAnimated(false);
+  const std::weak_ptr<VLProfileViewController> gone = profile_;
+  profile_.reset();
+  ASSERT_TRUE(gone.expired());
+
+  auto city = VLProfileCityEntity::create();
+  city->setCity(VLCityManager::sharedManager().cityWithCityID(Value(21)));
+  NotificationCenter& center = NotificationCenter::defaultCenter();
+  center.post(kNotificationCarModelDidSelect, {},
+              {{kCarModelDidSelectInfoKey, WalkerType::walkerTypeWithDict({{"id", 7}})}});
+  center.post(kNotificationCityPickerDidSelect, {}, {{kCityPickerDidSelectInfoKey, city}});
+  center.post(kNotificationImagePickerDidUpload, {}, {{kPickerDidUploadInfoKey, kPortrait}});
+
+  EXPECT_EQ(defaults().integerForKey("type"), 3);
+  EXPECT_TRUE(defaults().objectForKey("locale_id").isAbsent());
+  EXPECT_TRUE(defaults().objectForKey("id_card_front").isAbsent());
+  for (const char* name : {kNotificationCarModelDidSelect, kNotificationCityPickerDidSelect,
+                           kNotificationImagePickerDidUpload}) {
+    EXPECT_EQ(center.observerCount(name), 0u) << name;
+  }
 }
 
 TEST_F(ProfileTest, LeavingHidesTheBarAndDraggingEndsTheEditing) {
