@@ -11,11 +11,13 @@
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/model/ObjClass.h"
 #include "app/net/AFNHelper.h"
+#include "app/net/FacadeReply.h"
 #include "app/net/LoadingViewHost.h"
-#include "app/net/ResponseModel.h"
+#include "app/net/ReplyError.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/store/OrderTable.h"
 #include "app/store/VLCityManager.h"
+#include "app/ui/DisplayText.h"
 #include "app/ui/KeyWindowRootView.h"
 #include "app/ui/Utility.h"
 #include "platform/foundation/Bundle.h"
@@ -104,14 +106,23 @@ void saveInstallation() {
       std::move(installation));
 }
 
-// Keeps the login's orders in place of the last login's; false when the table could not be
-// made again, so that it holds nothing of this login.
-bool storeOrders(const Value& orders) {
-  std::vector<std::shared_ptr<Order>> entries;
-  for (const Value& entry : orders.list()) {
-    if (auto order = entry.objectAs<Order>()) entries.push_back(std::move(order));
-  }
-  return OrderTable::store(entries);
+// What a login's reply hands on: the driver and the orders he has.
+struct LoggedIn {
+  std::shared_ptr<Walker> walker;
+  std::vector<std::shared_ptr<Order>> orders;
+};
+
+// The login's reply, typed: "walker" and "orders" of its data, mapped.
+SessionForm::ReplyHandler loginReply(FacadeReply::Success<LoggedIn> success,
+                                     FacadeReply::Refusal error) {
+  return FacadeReply::typed<LoggedIn>(
+      FacadeReply::mapped({ObjClass::of<Order>(), ObjClass::of<Walker>()}, {"orders", "walker"}),
+      [](const Value& members) {
+        return std::optional(LoggedIn{FacadeReply::entity<Walker>(members.at(1)),
+                                      FacadeReply::entityList<Order>(members.at(0))
+                                          .value_or(std::vector<std::shared_ptr<Order>>{})});
+      },
+      std::move(success), std::move(error));
 }
 
 // What becomes of the loading overlay the caller showed when a request ends without a reply.
@@ -149,19 +160,19 @@ void LoginUtil::loginWithParam(Dictionary form, const Screen& from,
       kLoginPath, std::move(form), withoutReply,
       [request, weak = WeakScreen(from)](const Value& reply) {
         storeAccount(reply);
-        ResponseModel::initWithAttributes(
-            reply, {ObjClass::of<Order>(), ObjClass::of<Walker>()}, {"orders", "walker"},
-            [&request, &weak](Value result, Value) {
-              loginSucceeded(result, request, weak.lock());
+        loginReply(
+            [&request, &weak](const LoggedIn& login) {
+              loginSucceeded(login.walker, login.orders, request, weak.lock());
             },
-            [&weak](const std::string& error) { loginRefused(error, weak.lock()); });
+            [&weak](const ReplyError& error) { loginRefused(error, weak.lock()); })(reply);
       },
       std::move(unanswered));
 }
 
-void LoginUtil::loginSucceeded(const Value& result, const Dictionary& form, const Screen& from) {
+void LoginUtil::loginSucceeded(std::shared_ptr<Walker> walker,
+                               const std::vector<std::shared_ptr<Order>>& orders,
+                               const Dictionary& form, const Screen& from) {
   BackGroundRuningUtil::sharedManager()->resumeReporting();
-  std::shared_ptr<Walker> walker = result.at(1).objectAs<Walker>();
   if (!walker) walker = std::make_shared<Walker>();
   showMessage(kLoginSucceeded, walker->name.description());
 
@@ -174,12 +185,14 @@ void LoginUtil::loginSucceeded(const Value& result, const Dictionary& form, cons
   // rebuild that failed leaves the last login's orders (even another driver's): nothing of them
   // is resumed, and the listening screen follows.
   VLCityManager::loadAllWalkerType();
-  const bool stored = storeOrders(result.at(0));
+  const bool stored = OrderTable::store(orders);
   if (!stored || !orderQueey(from)) jumpToSuccessfromView(from);
 }
 
-void LoginUtil::loginRefused(const std::string& error, const Screen& from) {
-  showAlert(error == "4007" ? kWrongPassword : error == "4005" ? kUnknownLogin : kLoginFailed);
+void LoginUtil::loginRefused(const ReplyError& error, const Screen& from) {
+  showAlert(error.text == "4007"   ? kWrongPassword
+            : error.text == "4005" ? kUnknownLogin
+                                   : kLoginFailed);
   LoadingViewHost::hideApplicationLoadingView();
   OrderStatusSwitchManager::jumpToHomeWithVC(from);
 }
@@ -191,11 +204,11 @@ void LoginUtil::registerOwnerWithParam(Dictionary form, const Screen& from) {
   send(kRegisterPath, std::move(form), WithoutReply::HideOverlay,
        [request, weak = WeakScreen(from)](const Value& reply) {
          LoadingViewHost::hideApplicationLoadingView();
-         ResponseModel::initWithAttributes(
-             reply,
-             [&request, &weak](Value whole, Value) {
-               const Value& name = whole["name"];
-               showMessage(kRegisterSucceeded, name.isNil() ? std::string() : name.description());
+         FacadeReply::typed<std::string>(
+             FacadeReply::unmapped(),
+             [](const Value& whole) { return std::optional(DisplayText::of(whole["name"])); },
+             [&request, &weak](const std::string& name) {
+               showMessage(kRegisterSucceeded, name);
                removeLoginInfo();
                UserDefaults::standard().setBool(true, "islogin");
                loginWithParam({{"phone", request["phone"]},
@@ -203,9 +216,9 @@ void LoginUtil::registerOwnerWithParam(Dictionary form, const Screen& from) {
                                {"device_type", "ios"}},
                               weak.lock());
              },
-             [](const std::string& error) {
-               showAlert(error == "4008" ? kWrongCode : kRegisterFailed);
-             });
+             [](const ReplyError& error) {
+               showAlert(error.text == "4008" ? kWrongCode : kRegisterFailed);
+             })(reply);
        });
 }
 

@@ -21,6 +21,7 @@
 
 #include "app/model/Order.h"
 #include "app/model/Walker.h"
+#include "app/net/ReplyError.h"
 #include "app/store/DbFile.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
@@ -70,7 +71,8 @@ class LoginUtil final {
   void createDB() const;
 
  private:
-  static void loginSucceeded(const platform::Value& result, const platform::Dictionary& form,
-                             const Screen& from);
-  static void loginRefused(const std::string& error, const Screen& from);
+  static void loginSucceeded(std::shared_ptr<Walker> walker,
+                             const std::vector<std::shared_ptr<Order>>& orders,
+                             const platform::Dictionary& form, const Screen& from);
+  static void loginRefused(const ReplyError& error, const Screen& from);
 };

@@ -6,7 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "app/net/AFNHelper.h"
+#include "app/net/FacadeReply.h"
+#include "app/net/SessionForm.h"
 #include "app/net/VLNetworkManager.h"
 #include "app/ui/FormAlert.h"
 #include "app/ui/LanguageText.h"
@@ -112,15 +113,16 @@ void SmsCodeRequest::getVerifyCode() {
   Dictionary request;
   request.set("phone", phone_.sent());
   request.set("token", UserDefaults::standard().objectForKey("kAccessTokenKey"));
-  // The reply only updates user defaults, so it needs nothing of the screen.
-  AFNHelper::initWithRequestMethod("POST")->getDataFromPath(
-      kPath, &request, [](Value reply, std::optional<platform::TransportError>) {
-        const std::optional<std::int64_t> id = verifyIdOf(reply);
-        if (!id) return;
-        UserDefaults& defaults = UserDefaults::standard();
-        defaults.setObject(Value(*id), kVerifyIdKey);
-        defaults.synchronize();
-      });
+  // The reply only updates user defaults, so it needs nothing of the screen. Its "verify_id" is
+  // read straight off the reply, without the envelope.
+  SessionForm(std::move(request))
+      .send(kPath, FacadeReply::direct<std::optional<std::int64_t>>(
+                       &SmsCodeRequest::verifyIdOf, [](const std::optional<std::int64_t>& id) {
+                         if (!id) return;
+                         UserDefaults& defaults = UserDefaults::standard();
+                         defaults.setObject(Value(*id), kVerifyIdKey);
+                         defaults.synchronize();
+                       }));
 }
 
 std::optional<std::int64_t> SmsCodeRequest::verifyIdOf(const Value& reply) {
