@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "app/model/ServerTime.h"
 #include "app/ui/CRBoostDate.h"
 
 namespace {
 
 constexpr const char* kContentKey = "varlo-content";
-constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 
 }  // namespace
 
@@ -18,9 +18,10 @@ std::optional<PushMessage> PushMessage::fromPayload(const platform::Dictionary& 
   const platform::Value& time = content["time"];
   std::optional<std::string> time_text;
   if (time.isText()) time_text = time.text();
-  return PushMessage{.code = content["msgCode"].intValue(),
-                     .content = content,
-                     .time = CRBoost::date::dateWithString(time_text, kTimeFormat)};
+  return PushMessage{
+      .code = content["msgCode"].intValue(),
+      .content = content,
+      .time = CRBoost::date::dateWithString(time_text, std::string(ServerTime::kPattern))};
 }
 
 bool PushMessage::isFresh(platform::Date now) const {

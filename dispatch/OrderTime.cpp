@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "app/model/ServerTime.h"
 #include "app/ui/CRBoostDate.h"
 #include "platform/foundation/RunLoop.h"
 
@@ -27,7 +28,7 @@ std::int64_t saturated(double seconds) {
 
 std::optional<platform::Date> dateFromString(const platform::Value& text) {
   if (!text.isText()) return std::nullopt;
-  return CRBoost::date::dateWithString(text.text(), std::string(kServerDatePattern));
+  return CRBoost::date::dateWithString(text.text(), std::string(ServerTime::kPattern));
 }
 
 std::int64_t secondsSince(platform::Date date) {

@@ -10,14 +10,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Value.h"
 
 namespace OrderTime {
 
-inline constexpr std::string_view kServerDatePattern = "yyyy-MM-dd HH:mm:ss";
 // How long an order stays open to grabs after it was made.
 inline constexpr std::int64_t kOpenSeconds = 1800;
 

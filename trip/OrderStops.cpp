@@ -13,6 +13,6 @@ std::shared_ptr<BatchOrder> OrderStops::at(std::size_t index) const {
 }
 
 std::size_t OrderStops::deliveredCount() const {
-  return static_cast<std::size_t>(std::ranges::count_if(
-      stops_, [](const auto& stop) { return stop->status.integerValue() == 1; }));
+  return static_cast<std::size_t>(
+      std::ranges::count_if(stops_, [](const auto& stop) { return isDelivered(*stop); }));
 }

@@ -25,8 +25,11 @@ class OrderStops final {
   bool empty() const { return stops_.empty(); }
   // Null out of range.
   std::shared_ptr<BatchOrder> at(std::size_t index) const;
-  // The stops whose status is 1 (delivered).
+  // The stops delivered.
   std::size_t deliveredCount() const;
+
+  // A stop is delivered once its status is 1.
+  static bool isDelivered(const BatchOrder& stop) { return stop.status.integerValue() == 1; }
 
  private:
   bool present_ = false;

@@ -75,7 +75,7 @@ std::shared_ptr<TableViewCell> OrderStopsTable::stopCell(TableView& table,
   if (icon) icon->setImage(Image::named(index == stops_.size() ? kLastStopIcon : kMiddleStopIcon));
   if (auto mark = row->hasCompleteIcon.lock()) {
     mark->setImage(
-        Image::named(stop->status.integerValue() == 1 ? kDeliveredIcon : kUndeliveredIcon));
+        Image::named(OrderStops::isDelivered(*stop) ? kDeliveredIcon : kUndeliveredIcon));
   }
   return cell;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/model/OrderStatus.h"
+#include "app/model/ServerTime.h"
 #include "app/net/OrderProgressAPI.h"
 #include "app/ui/CRBoostDate.h"
 #include "app/ui/DisplayText.h"
@@ -19,12 +20,6 @@ using platform::Value;
 using platform::ui::AttributedText;
 using platform::ui::Color;
 using platform::ui::ControlState;
-
-namespace {
-
-constexpr const char* kServerDatePattern = "yyyy-MM-dd HH:mm:ss";
-
-}  // namespace
 
 std::shared_ptr<VLOrderProgressButtomView> VLOrderProgressButtomView::create() {
   return std::shared_ptr<VLOrderProgressButtomView>(new VLOrderProgressButtomView());
@@ -85,7 +80,7 @@ void VLOrderProgressButtomView::countdown() {
   const std::string accepted = DisplayText::of(passenger_entity_->order->walker_accepted_at);
   if (accepted.empty()) return;
   const std::optional<platform::Date> since =
-      CRBoost::date::dateWithString(accepted, kServerDatePattern);
+      CRBoost::date::dateWithString(accepted, std::string(ServerTime::kPattern));
   if (!since) return;
   // An acceptance ahead of the device's clock counts as just now.
   const double elapsed = std::max(0.0, platform::RunLoop::main().now() - *since);

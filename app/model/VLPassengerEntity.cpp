@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "app/model/CurrentLocationSource.h"
+#include "app/model/ServerTime.h"
 #include "platform/foundation/DateFormat.h"
 
 namespace {
 
-constexpr std::string_view kServerDatePattern = "yyyy-MM-dd HH:mm:ss";
 constexpr double kMetersPerKilometer = 1000.0;
 
 std::optional<platform::Date> serverDate(const platform::Value& text) {
-  return platform::DateFormat::parse(text.description(), kServerDatePattern);
+  return platform::DateFormat::parse(text.description(), ServerTime::kPattern);
 }
 
 // Amounts are read at single precision, then widened: 12.3 gives 12.300000190734863.

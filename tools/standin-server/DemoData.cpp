@@ -151,7 +151,7 @@ Dictionary rewardOrder(std::int64_t id, int status, double award) {
 }
 
 std::string timeText(platform::Date at) {
-  return platform::DateFormat::format(at, "yyyy-MM-dd HH:mm:ss");
+  return platform::DateFormat::format(at, kTimePattern);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormat.h"
+#include "tools/standin-server/DemoData.h"
 
 using platform::Dictionary;
 using platform::List;
@@ -80,7 +81,7 @@ std::string tokenFor(std::int64_t walkerId) {
 }
 
 std::string timestampNow() {
-  return platform::DateFormat::format(platform::SystemClock().now(), "yyyy-MM-dd HH:mm:ss");
+  return platform::DateFormat::format(platform::SystemClock().now(), DemoData::kTimePattern);
 }
 
 }  // namespace standin

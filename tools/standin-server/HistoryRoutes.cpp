@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/foundation/DateFormat.h"
+#include "tools/standin-server/DemoData.h"
 #include "tools/standin-server/ServedOrders.h"
 
 using platform::Dictionary;
@@ -14,12 +15,12 @@ using platform::Value;
 namespace standin {
 namespace {
 
-constexpr const char* kTimestamp = "yyyy-MM-dd HH:mm:ss";
-
 // Whole minutes from the walk's start to its completion; 0 when either is unknown.
 std::int64_t walkingMinutes(const Dictionary& order) {
-  const auto started = platform::DateFormat::parse(textOf(order["walk_started_at"]), kTimestamp);
-  const auto ended = platform::DateFormat::parse(textOf(order["walk_completed_at"]), kTimestamp);
+  const auto started =
+      platform::DateFormat::parse(textOf(order["walk_started_at"]), DemoData::kTimePattern);
+  const auto ended =
+      platform::DateFormat::parse(textOf(order["walk_completed_at"]), DemoData::kTimePattern);
   if (!started || !ended || *ended < *started) return 0;
   return static_cast<std::int64_t>(std::llround((*ended - *started) / 60));
 }
