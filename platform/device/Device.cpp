@@ -90,7 +90,7 @@ Device::Status Device::run(const Command& command) {
                         [this](const command::Position& moved) {
                           position_ = moved;
                           if (onPosition) onPosition(moved.latitude, moved.longitude);
-                          pump(kSettleSeconds);
+                          settle();
                           return Status::Done;
                         },
                         [this](const command::Wait& wait) {
@@ -111,7 +111,7 @@ Device::Status Device::run(const Command& command) {
                         // The rest act at once.
                         [this](const auto& action) {
                           const Status status = report(CommandInterpreter::perform(action));
-                          pump(kSettleSeconds);
+                          settle();
                           return status;
                         },
                     },
@@ -144,8 +144,15 @@ Device::Status Device::askServer(const command::Server& request) {
   pump(kServerTimeoutSeconds, [&outcome](const std::string&) { return outcome->has_value(); });
   if (!outcome->has_value()) return report("the server did not answer " + request.path);
   const Status status = report(**outcome);
-  pump(kSettleSeconds);
+  settle();
   return status;
+}
+
+void Device::settle() {
+  // What the action itself changed, not what merely ticked meanwhile.
+  const bool acted = ScreenRenderer::render() != shown_;
+  pump(kSettleSeconds);
+  if (acted) showIfChanged(ClockPace::AtOnce);
 }
 
 bool Device::pump(TimeInterval seconds, const std::function<bool(const std::string&)>& done) {
@@ -160,18 +167,18 @@ bool Device::pump(TimeInterval seconds, const std::function<bool(const std::stri
   }
 }
 
-void Device::showIfChanged() {
+void Device::showIfChanged(ClockPace pace) {
   shown_ = ScreenRenderer::render();
   if (quiet_ || shown_ == printed_) return;
-  if (atTerminal_ && printMovedLines()) return;
+  if (atTerminal_ && printMovedLines(pace)) return;
   print(shown_);
 }
 
-bool Device::printMovedLines() {
+bool Device::printMovedLines(ClockPace pace) {
   const std::optional<std::vector<std::string>> moved = ClockLines::changed(printed_, shown_);
   if (!moved) return false;
   const Date now = RunLoop::main().now();
-  if (now - lastPrint_ < kClockLinesSeconds) return true;
+  if (pace == ClockPace::Held && now - lastPrint_ < kClockLinesSeconds) return true;
   leavePrompt();
   for (const std::string& line : *moved) out_ << kMovedLineMark << line << '\n';
   out_ << std::flush;

@@ -13,8 +13,9 @@
 //
 // At the terminal (runTerminal) the device shows a prompt while it waits for a command, and a
 // change that only moves clocks (ClockLines) prints just the lines that moved, each after "~ ",
-// at most every kClockLinesSeconds, so that a ticking countdown does not scroll away what the
-// person types. A script prints every change whole.
+// at most every kClockLinesSeconds while time passes, so that a ticking countdown does not scroll
+// away what the person types; what an action changed on the spot shows once it has settled. A
+// script prints every change whole.
 #pragma once
 
 #include <functional>
@@ -82,10 +83,16 @@ class Device final {
   // Runs the main run loop for `seconds` of its clock, printing the screen whenever it changed,
   // until `done` holds for the screen's text (true) or the time is up (false).
   bool pump(TimeInterval seconds, const std::function<bool(const std::string&)>& done = {});
-  void showIfChanged();
+  // The short run after an action; what the action changed on the spot then shows at once.
+  void settle();
+  // Held: while time passes (waiting for the person, `wait`, `expect`), moved clocks print at most
+  // every kClockLinesSeconds. At once: what an action changed on the spot shows as soon as it has
+  // settled, also when it only moved digits (a figure typed into a field).
+  enum class ClockPace { AtOnce, Held };
+  void showIfChanged(ClockPace pace = ClockPace::Held);
   // At the terminal: prints the lines of a change that only moved clocks, or holds them back
-  // until kClockLinesSeconds have passed since the last print. False for any other change.
-  bool printMovedLines();
+  // (Held) until kClockLinesSeconds have passed since the last print. False for any other change.
+  bool printMovedLines(ClockPace pace);
   void print(const std::string& screen);
   // Output from now on starts on a line of its own, not after a prompt the person sees.
   void leavePrompt();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/TextField.h"
 #include "tests/platform/device/ScreenFixture.h"
 
 namespace platform::device {
@@ -177,6 +178,22 @@ TEST_F(DeviceTest, AtTheTerminalAClockPrintsOnlyTheLineThatMoved) {
   EXPECT_THAT(printed, HasSubstr("Label [clock] \"30:00\"\n> ")) << "the prompt follows the screen";
   EXPECT_THAT(printed, HasSubstr("\"Changed\""));
   EXPECT_THAT(printed, EndsWith("> "));
+  EXPECT_EQ(err_.str(), "");
+}
+
+// What the person's own command changed shows at once, even when it only moved digits, as a
+// figure typed into a field does: the clocks' pace is for time passing, not for his typing.
+TEST_F(DeviceTest, AtTheTerminalATypedFigureShowsAtOnce) {
+  add(TextField::create(), "phone");
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string typed = "type phone 138\ntype phone 0\nquit\n";
+  ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  close(fds[1]);
+
+  EXPECT_EQ(device_.runTerminal(fds[0]), 0);
+  close(fds[0]);
+  EXPECT_THAT(out_.str(), HasSubstr("~ TextField [phone] \"1380\"")) << out_.str();
   EXPECT_EQ(err_.str(), "");
 }
 
