@@ -170,6 +170,15 @@ TEST_F(TripRoutesTest, ARewardOrderIsCompletedAndItsAwardPaid) {
   EXPECT_EQ(reply["data"]["bill"]["total"], Value(12.5));
   EXPECT_EQ(reply["data"]["order"]["status"], Value(7));
   EXPECT_DOUBLE_EQ(data_.driverWithPhone("13717000000")->walker["balance"].doubleValue(), 141.0);
+  // The award is the order's one price: its history shows it whole, no figure below zero.
+  const Value history =
+      answered(data_, "//walker/history", signedInAs(kAwardDriver, {}))["data"]["orders"];
+  ASSERT_EQ(history.count(), 1U);
+  EXPECT_EQ(history.at(0)["total_cost"], Value(12.5));
+  const Value& bill = history.at(0)["bill"];
+  EXPECT_EQ(bill["base_price"], Value(12.5));
+  EXPECT_EQ(bill["other_fee"], Value(0));
+  EXPECT_EQ(bill["total"], Value(12.5));
 
   const Value unpaid =
       answered(data_, "/walker/walk-completed",

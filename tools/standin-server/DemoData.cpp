@@ -147,6 +147,13 @@ Dictionary rewardOrder(std::int64_t id, int status, double award) {
   Dictionary order = freightOrder(id, status, "2015-06-02 09:00:00");
   order.set("order_type", 10);
   order.set("award_price", award);
+  // Paid its award, not by the way: no estimate, and the award is its one price.
+  for (const char* key : {"estimate_distance", "distance_cost", "time_cost", "estimate_bill"}) {
+    order.remove(key);
+  }
+  order.set("base_price", award);
+  order.set("other_fee", 0);
+  order.set("total_cost", award);
   return order;
 }
 

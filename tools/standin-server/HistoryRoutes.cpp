@@ -28,9 +28,6 @@ std::int64_t walkingMinutes(const Dictionary& order) {
 Dictionary historyBill(const Dictionary& order) {
   Dictionary bill = order["bill"].isDictionary() ? order["bill"].dictionary() : Dictionary();
   if (bill.empty()) return bill;
-  for (const char* key : {"base_price", "other_fee"}) {
-    if (!bill.contains(key)) bill.set(key, order[key]);
-  }
   if (!bill.contains("walking_time")) bill.set("walking_time", walkingMinutes(order));
   return bill;
 }

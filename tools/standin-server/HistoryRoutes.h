@@ -1,8 +1,7 @@
 // HistoryRoutes: the stand-in server's answers for the order histories:
 //   "//walker/history"  the signed-in driver's finished and cancelled orders as history records:
 //                       the order with its "owner" and a "bill" that carries "walking_time"
-//                       (minutes from the walk's start to its completion), "base_price" and
-//                       "other_fee";
+//                       (minutes from the walk's start to its completion);
 //   "/walker/track"     the route driven for one of his orders ("order_id"): the order's
 //                       "walk_locations", else points along the straight line from the start to
 //                       the destination; kUnknownOrder for an order that is not his;

@@ -23,7 +23,8 @@ ScriptedReply completeReward(DispatchState& state, const Dictionary& form) {
     const double award = order["award_price"].doubleValue();
     driver.walker.set("balance", driver.walker["balance"].doubleValue() + award);
     order.set("status", kCompleted);
-    const Dictionary bill{{"order_id", order["id"]}, {"total", award}};
+    const Dictionary bill{
+        {"order_id", order["id"]}, {"base_price", award}, {"other_fee", 0}, {"total", award}};
     order.set("bill", bill);
     return success(Dictionary{{"bill", bill}, {"order", order}});
   });
