@@ -24,7 +24,6 @@
 #include "app/ui/LoadNib.h"
 #include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/ImageLoader.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
@@ -413,7 +412,7 @@ void VLProfileViewController::btnDoneOnClck() {
 
 void VLProfileViewController::updateProfileWithSuccess(Success success, Failure failure) {
   profileForm().send("walker/update-profile",
-                     FacadeReply::done(FacadeReply::unmapped(), std::move(success),
+                     FacadeReply::done(std::move(success),
                                        [failure](const ReplyError&) {
                                          if (failure) failure();
                                        }),

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,9 +153,10 @@ void runTypedHandlers(const Value& reply) {
       FacadeReply::mappedList<Announcement>("notifications", count, count),
       FacadeReply::typed<platform::Dictionary>(FacadeReply::unmapped(), FacadeReply::dataRecord,
                                                count, count),
-      FacadeReply::done(
+      FacadeReply::typed<Value>(
           FacadeReply::mixed({ObjClass::array(), ObjClass::of<Order>()}, {"your_orders", "orders"}),
-          count, count),
+          [](const Value& value) { return std::optional<Value>(value); }, count, count),
+      FacadeReply::done(count, count),
       FacadeReply::doneWithErrorData(count, count),
   };
   for (const SessionForm::ReplyHandler& handler : handlers) handler(reply);

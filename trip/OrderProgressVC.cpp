@@ -330,7 +330,7 @@ void OrderProgressVC::fillDetailPopup() {
   Outlet::setText(fromAddressTxt_, DisplayText::of(order_->starting_address));
   Outlet::setText(toAddressTxt_, DisplayText::of(order_->destination_address));
   Outlet::setText(lblRemark_, bill ? DisplayText::of(bill->remark) : std::string());
-  Outlet::setText(totalPriceTxt_, OrderStopsTable(*order_).estimatedTotal());
+  Outlet::setText(totalPriceTxt_, OrderStopsTable::estimatedTotal(*order_));
   if (auto table = stopsTableView_.lock()) table->setAlpha(0);
 }
 

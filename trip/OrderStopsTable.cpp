@@ -23,15 +23,15 @@ constexpr const char* kUndeliveredIcon = "task_1";
 constexpr double kTableHeightPerStop = 32;
 constexpr double kTableBaseHeight = 64;
 
-std::string estimatedTotalOf(const Order& order) {
-  const auto bill = order.estimate_bill.objectAs<Bill>();
-  return DisplayText::money(bill ? bill->total.floatValue() : 0.0F);
-}
-
 }  // namespace
 
 OrderStopsTable::OrderStopsTable(const Order& order)
-    : stops_(order), estimated_total_(estimatedTotalOf(order)) {}
+    : stops_(order), estimated_total_(estimatedTotal(order)) {}
+
+std::string OrderStopsTable::estimatedTotal(const Order& order) {
+  const auto bill = order.estimate_bill.objectAs<Bill>();
+  return DisplayText::money(bill ? bill->total.floatValue() : 0.0F);
+}
 
 std::int64_t OrderStopsTable::numberOfRows() const {
   return stops_.empty() ? 0 : static_cast<std::int64_t>(stops_.size()) + 2;

@@ -32,8 +32,8 @@ class OrderStopsTable final {
       platform::ui::TableView& table, const platform::ui::IndexPath& path) const;
   // 32 points per stop and 64.
   double tableHeight() const;
-  // "%.2f" of the estimate's total, which the detail popup shows too.
-  const std::string& estimatedTotal() const { return estimated_total_; }
+  // "%.2f" of the order's estimated total, shown in the last row and in the detail popup.
+  static std::string estimatedTotal(const Order& order);
 
  private:
   bool isTotalRow(std::int64_t row) const;

@@ -7,8 +7,8 @@
 #include "app/location/BackGroundRuningUtil.h"
 #include "app/location/VLBaseLocationManager.h"
 #include "app/model/OrderStatus.h"
-#include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
+#include "app/net/OrderRecheck.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
@@ -42,8 +42,7 @@ void RewardPage::getCityCoord() {
 
 void RewardPage::addressFound(const GeocodeResults& results,
                               const std::optional<platform::location::LocationError>& /*error*/) {
-  if (results.empty() || !results.front() || !results.front()->reGeocode) return;
-  complete(results.front()->reGeocode->formattedAddress);
+  if (const std::optional<std::string> address = firstFormattedAddress(results)) complete(*address);
 }
 
 void RewardPage::complete(const std::string& address) {
@@ -72,18 +71,9 @@ void RewardPage::completed() {
 // A refusal may only mean that an earlier completion, whose reply was lost, has been taken: the
 // order tells, so that the driver is not kept on this page for good.
 void RewardPage::checkCompletedAfterRefusal(const ReplyError& /*error*/) {
-  const auto refused = bindWeak(*this, &RewardPage::completionRefused);
-  OrderListeningAPI::orderDetailWithOrderID(
-      orderId(), bindWeak(*this, &RewardPage::completionChecked),
-      [refused](const ReplyError& /*error*/) { refused(); }, refused);
-}
-
-void RewardPage::completionChecked(const std::shared_ptr<Order>& order) {
-  if (OrderStatus::of(order.get()).isCompleted()) {
-    completed();
-  } else {
-    completionRefused();
-  }
+  OrderRecheck::ask(
+      orderId(), [](const Order& order) { return OrderStatus::of(&order).isCompleted(); },
+      bindWeak(*this, &RewardPage::completed), bindWeak(*this, &RewardPage::completionRefused));
 }
 
 void RewardPage::completionRefused() {

@@ -60,9 +60,8 @@ class RewardPage : public BaseVC, public platform::ui::LayoutOwner, public Order
   void complete(const std::string& address);
   platform::Value orderId() const;
   void completed();
+  // A refused completion: the order tells whether it is completed already.
   void checkCompletedAfterRefusal(const ReplyError& error);
-  // The order's detail after a refused completion: completed already, or the completion failed.
-  void completionChecked(const std::shared_ptr<Order>& order);
   void completionRefused();
   // The completion ended without a reply: OK may send it again.
   void completionUnanswered() { completing_ = false; }

@@ -11,6 +11,7 @@
 #include "app/model/Walker.h"
 #include "app/net/OrderListeningAPI.h"
 #include "app/net/OrderProgressAPI.h"
+#include "app/net/OrderRecheck.h"
 #include "app/ui/CRBoostView.h"
 #include "app/ui/DisplayText.h"
 #include "app/ui/KeyWindowRootView.h"
@@ -146,18 +147,13 @@ void VLAppraiseViewController::btnSubmitOnClick(platform::ui::Control& sender) {
 // A refusal may only mean that an earlier rating, whose reply was lost, has been taken: the
 // order tells, so that the driver is not kept on this screen for good.
 void VLAppraiseViewController::checkRatedAfterRefusal(const ReplyError& /*error*/) {
-  const auto failed = platform::bindWeak(*this, &VLAppraiseViewController::submissionFailed);
-  OrderListeningAPI::orderDetailWithOrderID(
-      order_id_, platform::bindWeak(*this, &VLAppraiseViewController::ratedChecked),
-      [failed](const ReplyError& /*error*/) { failed(); }, failed);
-}
-
-void VLAppraiseViewController::ratedChecked(const std::shared_ptr<Order>& order) {
-  if (isThisOrder(order) && OrderStatus::of(order.get()).isRated()) {
-    submitted();
-  } else {
-    submissionFailed();
-  }
+  OrderRecheck::ask(
+      order_id_,
+      [id = order_id_](const Order& order) {
+        return isOrder(order.order_id(), id) && OrderStatus::of(&order).isRated();
+      },
+      platform::bindWeak(*this, &VLAppraiseViewController::submitted),
+      platform::bindWeak(*this, &VLAppraiseViewController::submissionFailed));
 }
 
 void VLAppraiseViewController::submitted() {

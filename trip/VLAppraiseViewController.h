@@ -76,9 +76,8 @@ class VLAppraiseViewController final : public platform::ui::ViewController,
   // A second after a rating went through: the listening screen becomes the root.
   void backToListening();
   void submissionFailed();
+  // A refused rating: the order tells whether it is rated already.
   void checkRatedAfterRefusal(const ReplyError& error);
-  // The order's detail after a refused rating: rated already, or the rating failed.
-  void ratedChecked(const std::shared_ptr<Order>& order);
 
   platform::Value order_id_;
   std::int64_t rating_ = 0;

@@ -238,8 +238,8 @@ void VLOrderProgressViewController::addressFound(
   if (!geocodes_.settle(ticket)) return;
   if (error) {
     current_address_.clear();
-  } else if (!results.empty() && results.front() && results.front()->reGeocode) {
-    current_address_ = results.front()->reGeocode->formattedAddress;
+  } else if (std::optional<std::string> address = firstFormattedAddress(results)) {
+    current_address_ = std::move(*address);
   }
 }
 

@@ -21,11 +21,8 @@ void WalkerAddressLookup::answered(
     const std::optional<platform::location::LocationError>& /*error*/) {
   if (!geocodes_.settle(request)) return;
   overlay_.end();
-  if (results.empty()) return;
-  const auto& first = results.front();
-  const std::string address =
-      first && first->reGeocode ? first->reGeocode->formattedAddress : std::string();
-  if (onAddress) onAddress(address);
+  // A first result that reads no address finishes the order without one.
+  if (!results.empty() && onAddress) onAddress(firstFormattedAddress(results).value_or(""));
 }
 
 void WalkerAddressLookup::timedOut(LatestRequest::Ticket request) {

@@ -7,8 +7,6 @@
 #include "app/ui/Outlet.h"
 #include "platform/foundation/BindWeak.h"
 
-using platform::Value;
-
 std::shared_ptr<AnnouncementDetailViewController> AnnouncementDetailViewController::create() {
   return std::shared_ptr<AnnouncementDetailViewController>(new AnnouncementDetailViewController());
 }

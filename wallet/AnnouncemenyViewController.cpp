@@ -6,7 +6,6 @@
 #include "wallet/AnnouncementDetailViewController.h"
 #include "wallet/AnnouncentCell.h"
 
-using platform::Value;
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 

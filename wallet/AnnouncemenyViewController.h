@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/model/Announcement.h"
-#include "platform/foundation/Value.h"
 #include "platform/ui/LayoutOwner.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"

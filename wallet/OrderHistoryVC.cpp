@@ -9,13 +9,11 @@
 #include "app/ui/Utility.h"
 #include "platform/foundation/BindWeak.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Nib.h"
 #include "wallet/OrderHistoryVC_Call_1.h"
 #include "wallet/ReceiptVC.h"
 
-using platform::ui::AlertView;
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 
@@ -63,7 +61,7 @@ void OrderHistoryVC::showError(const ReplyError& error) {
     ExpiredLogin::showAlert();
     return;
   }
-  AlertView::create("", kFailedMessage, {}, platform::Bundle::localizedString("OK"))->show();
+  FormAlert::show("", kFailedMessage, platform::Bundle::localizedString("OK"));
 }
 
 std::int64_t OrderHistoryVC::numberOfRowsInSection(TableView& table, std::int64_t) {

@@ -9,7 +9,6 @@
 #include "wallet/Cents.h"
 
 using platform::UserDefaults;
-using platform::Value;
 
 std::shared_ptr<WithdrawVC> WithdrawVC::create() {
   return std::shared_ptr<WithdrawVC>(new WithdrawVC());

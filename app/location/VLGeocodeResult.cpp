@@ -54,3 +54,8 @@ std::shared_ptr<VLGeocodeResult> VLGeocodeResult::geocodeResultWithPlacemark(
     const Placemark& placemark) {
   return std::make_shared<VLGeocodeResult>(placemark);
 }
+
+std::optional<std::string> firstFormattedAddress(const GeocodeResults& results) {
+  if (results.empty() || !results.front() || !results.front()->reGeocode) return std::nullopt;
+  return results.front()->reGeocode->formattedAddress;
+}

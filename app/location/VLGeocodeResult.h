@@ -3,7 +3,7 @@
 // to their geocoding closures.
 //
 //   manager->reGeocodeWithCoordinate(at, [](GeocodeResults results, auto error) {
-//     if (!results.empty() && results[0]->reGeocode) show(results[0]->reGeocode->formattedAddress);
+//     if (auto address = firstFormattedAddress(results)) show(*address);
 //   });
 //   auto result = VLGeocodeResult::geocodeResultWithPlacemark(placemark);   // both records
 //
@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,3 +37,6 @@ class VLGeocodeResult final {
 };
 
 using GeocodeResults = std::vector<std::shared_ptr<VLGeocodeResult>>;
+
+// What is at the point as the first result reads it; none without a first result with a reGeocode.
+std::optional<std::string> firstFormattedAddress(const GeocodeResults& results);

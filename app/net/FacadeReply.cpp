@@ -34,8 +34,8 @@ ResponseModel::ErrorBlock refusalOf(Refusal error) {
   return [error = std::move(error)](const std::string& text) { error(ReplyError::fromText(text)); };
 }
 
-SessionForm::ReplyHandler done(EntryPoint entry, Done success, Refusal error) {
-  return [entry = std::move(entry), success = std::move(success),
+SessionForm::ReplyHandler done(Done success, Refusal error) {
+  return [entry = unmapped(), success = std::move(success),
           error = refusalOf(std::move(error))](const Value& reply) {
     entry(
         reply,

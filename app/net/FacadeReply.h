@@ -90,8 +90,8 @@ SessionForm::ReplyHandler mappedList(std::string member,
                                      Success<std::vector<std::shared_ptr<T>>> success,
                                      Refusal error);
 
-// A reply of which the caller needs only that it succeeded.
-SessionForm::ReplyHandler done(EntryPoint entry, Done success, Refusal error);
+// A reply, through the plain entry point, of which the caller needs only that it succeeded.
+SessionForm::ReplyHandler done(Done success, Refusal error);
 // As done() through the plain entry point; a refusal also hands on the envelope's "data" (none
 // when it has none).
 SessionForm::ReplyHandler doneWithErrorData(

@@ -61,8 +61,7 @@ void MyWalletAPI::bindAlipay(const Dictionary& account, DoneBlock success, Error
   alipayForm(account)
       .addStored("verify_id", "verify_id")
       .addMember("verify_code", account)
-      .send("walker/bind-ali-account",
-            FacadeReply::done(FacadeReply::unmapped(), std::move(success), std::move(error)));
+      .send("walker/bind-ali-account", FacadeReply::done(std::move(success), std::move(error)));
 }
 
 void MyWalletAPI::withdraw(const Dictionary& transfer, DoneBlock success, WithdrawErrorBlock error,

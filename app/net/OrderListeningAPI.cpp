@@ -59,8 +59,7 @@ void OrderListeningAPI::respondOrderWithOrderID(const Value& orderId, DoneBlock 
                                                 ErrorBlock error, NoReplyBlock noReply) {
   SessionForm::withDriver()
       .add("order_id", orderId)
-      .send("walker/respond-order",
-            FacadeReply::done(FacadeReply::unmapped(), std::move(success), std::move(error)), {},
+      .send("walker/respond-order", FacadeReply::done(std::move(success), std::move(error)), {},
             std::move(noReply));
 }
 

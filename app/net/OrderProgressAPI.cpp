@@ -39,18 +39,13 @@ SessionForm::ReplyHandler billAndOrder(OrderProgressAPI::CompletedBlock success,
       billAndOrderOf, std::move(success), std::move(error));
 }
 
-SessionForm::ReplyHandler confirmed(OrderProgressAPI::DoneBlock success,
-                                    OrderProgressAPI::ErrorBlock error) {
-  return FacadeReply::done(FacadeReply::unmapped(), std::move(success), std::move(error));
-}
-
 }  // namespace
 
 void OrderProgressAPI::walkStartedWithOrderID(const Value& orderId, const Value& address,
                                               Coordinate coordinate, DoneBlock success,
                                               ErrorBlock error, NoReplyBlock noReply) {
   walkForm(orderId, address, coordinate)
-      .send("walker/walk-started", confirmed(std::move(success), std::move(error)), {},
+      .send("walker/walk-started", FacadeReply::done(std::move(success), std::move(error)), {},
             std::move(noReply));
 }
 
@@ -67,19 +62,19 @@ void OrderProgressAPI::cancelWalkWithOrderID(const Value& orderId, const Value& 
   SessionForm::withDriver()
       .add("order_id", orderId)
       .add("remark", remark)
-      .send("walker/order-terminated", confirmed(std::move(success), std::move(error)));
+      .send("walker/order-terminated", FacadeReply::done(std::move(success), std::move(error)));
 }
 
 void OrderProgressAPI::driverArrivedWithDict(platform::Dictionary dict, DoneBlock onSuccess,
                                              ErrorBlock onFailure) {
   SessionForm(std::move(dict))
-      .send("walker/walker-arrived", confirmed(std::move(onSuccess), std::move(onFailure)));
+      .send("walker/walker-arrived", FacadeReply::done(std::move(onSuccess), std::move(onFailure)));
 }
 
 void OrderProgressAPI::driverStartedWithDict(platform::Dictionary dict, DoneBlock onSuccess,
                                              ErrorBlock onFailure) {
   SessionForm(std::move(dict))
-      .send("walker/walker-started", confirmed(std::move(onSuccess), std::move(onFailure)));
+      .send("walker/walker-started", FacadeReply::done(std::move(onSuccess), std::move(onFailure)));
 }
 
 void OrderProgressAPI::runingDetailWithOrderId(const Value& orderId, Coordinate coordinate,
@@ -109,7 +104,8 @@ void OrderProgressAPI::submitFeedBackWithOrderId(const Value& orderId, std::int6
       .add("order_id", orderId)
       .add("rating", Value(rating))
       .add("comment", Value(""))
-      .send("walker/set-owner-rating", confirmed(std::move(onSuccess), std::move(onFailure)),
+      .send("walker/set-owner-rating",
+            FacadeReply::done(std::move(onSuccess), std::move(onFailure)),
             &LoadingViewHost::hideApplicationLoadingView, std::move(onNoReply));
 }
 
@@ -120,5 +116,6 @@ void OrderProgressAPI::goodsDeliveredToSequeceStopsWithOrderID(const Value& orde
   SessionForm::withDriver()
       .add("order_id", orderId)
       .add("sequence", sequence)
-      .send("walker/batch-order-completed", confirmed(std::move(success), std::move(error)));
+      .send("walker/batch-order-completed",
+            FacadeReply::done(std::move(success), std::move(error)));
 }
