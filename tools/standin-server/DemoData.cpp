@@ -124,8 +124,6 @@ Dictionary offeredOrder(std::int64_t id, std::string createdAt) {
   order.set("owner_confirmed", 0);
   order.set("owner",
             Dictionary{{"id", 7}, {"name", "张先生"}, {"phone", "13500000000"}, {"portrait", ""}});
-  Tariff::priceOrder(order, kDirectKilometres, kTip);
-  addDirectStop(order);
   return order;
 }
 

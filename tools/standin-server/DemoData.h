@@ -54,8 +54,9 @@ void addThreeStops(platform::Dictionary& order);
 // Gives an order its one stop: from its start to its destination, received by 周先生.
 void addDirectStop(platform::Dictionary& order);
 // A freight order on offer to every driver (no driver, status 1), made and started at
-// `createdAt`, with its owner (张先生), a remark and its one stop, awaiting its owner's
-// confirmation.
+// `createdAt`, with its owner (张先生) and a remark, priced for the direct way, awaiting its
+// owner's confirmation; no stops yet: the offer gives it its one stop or three once the
+// addresses are final.
 platform::Dictionary offeredOrder(std::int64_t id, std::string createdAt);
 // A passenger-style order (car type 7) from the People's Square to Hongqiao station, with its
 // estimate and owner, accepted at `acceptedAt` ("yyyy-MM-dd HH:mm:ss").
