@@ -47,6 +47,16 @@ class DeviceTest : public test::ScreenFixture {
 
   Date now() const { return RunLoop::main().now(); }
 
+  // Runs the device at a terminal where the person types `typed`, to its end.
+  void runAtTerminal(const std::string& typed) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    close(fds[1]);
+    EXPECT_EQ(device_.runTerminal(fds[0]), 0);
+    close(fds[0]);
+  }
+
   std::ostringstream out_;
   std::ostringstream err_;
   Device device_{out_, err_};
@@ -161,14 +171,8 @@ TEST_F(DeviceTest, AtTheTerminalAClockPrintsOnlyTheLineThatMoved) {
     RunLoop::main().postAfter(1, tick);
   };
   RunLoop::main().postAfter(1, tick);
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const std::string typed = "wait 11.5\ntap later\nwait 2.5\nquit\n";
-  ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-  close(fds[1]);
 
-  EXPECT_EQ(device_.runTerminal(fds[0]), 0);
-  close(fds[0]);
+  runAtTerminal("wait 11.5\ntap later\nwait 2.5\nquit\n");
   const std::string printed = out_.str();
   EXPECT_THAT(printed, ::testing::StartsWith("--------\nLabel [greeting] \"Hello\"\n"));
   EXPECT_EQ(count(printed, "--------"), 2u) << "the first screen, then the greeting's change\n"
@@ -185,14 +189,8 @@ TEST_F(DeviceTest, AtTheTerminalAClockPrintsOnlyTheLineThatMoved) {
 // figure typed into a field does: the clocks' pace is for time passing, not for his typing.
 TEST_F(DeviceTest, AtTheTerminalATypedFigureShowsAtOnce) {
   add(TextField::create(), "phone");
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const std::string typed = "type phone 138\ntype phone 0\nquit\n";
-  ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-  close(fds[1]);
 
-  EXPECT_EQ(device_.runTerminal(fds[0]), 0);
-  close(fds[0]);
+  runAtTerminal("type phone 138\ntype phone 0\nquit\n");
   EXPECT_THAT(out_.str(), HasSubstr("~ TextField [phone] \"1380\"")) << out_.str();
   EXPECT_EQ(err_.str(), "");
 }
